@@ -3,6 +3,7 @@
 #include "platform/localeservice.h"
 #include "platform/qtplatform.h"
 #include "platform/qttranslation.h"
+#include "shell/backgroundpicturereading.h"
 #include "shell/builtinpictures.h"
 #include "shell/commandline.h"
 #include "shell/dialogchoiceservice.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <future>
 #include <memory>
@@ -91,5 +93,13 @@ int main(int argc, char *argv[])
     wallpaper = std::async(std::launch::async, [wallpaperSize] { return BuiltInPictures::wallpaper(wallpaperSize); });
     desktop.prepare();
     QTimer::singleShot(0, &app, makeMainWindow);
-    return app.exec();
+    const int exitCode = app.exec();
+    // A picture still being read is not waited for. Its thread may be using
+    // what the toolkit tears down at the end (fonts, image handlers), so the
+    // program then ends here, everything of the user's already stored.
+    if (BackgroundPictureReading::unfinished() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
