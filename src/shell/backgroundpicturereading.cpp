@@ -69,12 +69,22 @@ void BackgroundPictureReading::start(const QString &path, Job job)
 {
     current_ = ++lastStarted_;
     path_ = path;
+    Request request{current_, std::move(job), currentReadFunction()};
+    if (running_)
+        waiting_ = std::move(request);
+    else
+        run(std::move(request));
+}
+
+void BackgroundPictureReading::run(Request request)
+{
+    running_ = true;
     ++runningReadings;
     // Detached: the end of the program never waits for a picture.
-    std::thread([mailbox = mailbox_, reading = current_, job = std::move(job), read = currentReadFunction()] {
+    std::thread([mailbox = mailbox_, request = std::move(request)] {
         QImage picture;
         try {
-            picture = job(read);
+            picture = request.job(request.read);
         } catch (...) {
             // Out of memory while reading: the picture cannot be read.
             picture = QImage();
@@ -83,7 +93,7 @@ void BackgroundPictureReading::start(const QString &path, Job job)
             const std::lock_guard lock(mailbox->mutex);
             if (BackgroundPictureReading *receiver = mailbox->receiver)
                 QMetaObject::invokeMethod(
-                    receiver, [receiver, reading, picture] { receiver->deliver(reading, picture); },
+                    receiver, [receiver, reading = request.reading, picture] { receiver->deliver(reading, picture); },
                     Qt::QueuedConnection);
         }
         --runningReadings;
@@ -94,14 +104,19 @@ void BackgroundPictureReading::abandon()
 {
     current_ = 0;
     path_.clear();
+    waiting_.reset();
 }
 
 void BackgroundPictureReading::deliver(quint64 reading, const QImage &picture)
 {
+    running_ = false;
+    if (waiting_)
+        run(*std::exchange(waiting_, std::nullopt));
     if (reading != current_)
         return;
     const QString path = path_;
-    abandon();
+    current_ = 0;
+    path_.clear();
     emit pictureRead(path, picture);
 }
 

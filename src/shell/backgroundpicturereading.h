@@ -7,15 +7,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kelvarino {
 
 // Reads picture files beside the windows, so that a picture that takes long
-// never holds up their input. Each reading runs on a thread of its own and
-// hands its picture back on the windows' thread. Only the reading started
-// last is answered: starting another, abandoning it, or destroying this object
-// drops the answer of the one still running, and none of them waits for its
-// thread, which ends on its own and delivers nowhere.
+// never holds up their input. A reading runs on a thread of its own and hands
+// its picture back on the windows' thread. Only the reading started last is
+// answered: starting another, abandoning it, or destroying this object drops
+// the answer of the one still running, and none of them waits for its thread,
+// which ends on its own and delivers nowhere. One thread at a time runs for
+// an object: a reading started meanwhile waits for it, and only the newest of
+// those waiting is ever started, so that running through a folder of heavy
+// pictures does not run a thread for each.
 class BackgroundPictureReading : public QObject
 {
     Q_OBJECT
@@ -54,9 +58,21 @@ signals:
 
 private:
     struct Mailbox;
+    struct Request
+    {
+        quint64 reading = 0;
+        Job job;
+        ReadFunction read;
+    };
+    void run(Request request);
+    // On the windows' thread, when the thread of a reading has ended.
     void deliver(quint64 reading, const QImage &picture);
 
     std::shared_ptr<Mailbox> mailbox_;
+    // A thread of this object runs.
+    bool running_ = false;
+    // The newest reading started while it runs.
+    std::optional<Request> waiting_;
     quint64 current_ = 0;
     quint64 lastStarted_ = 0;
     QString path_;

@@ -429,7 +429,7 @@ private slots:
     {
         ShellFixture f;
         HeldPictureReading held;
-        for (const char *name : {"a.bmp", "b.bmp", "c.bmp"})
+        for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp"})
             writePicture(f, QString::fromLatin1(name), Qt::white);
         WallpaperChooser *chooser = openChooser(f);
         chooser->chooseMode(WallpaperSetting::PictureFile);
@@ -437,35 +437,40 @@ private slots:
         QVERIFY(chooser->readingNote()->isVisible());
         QCOMPARE(chooser->readingNote()->text(), QStringLiteral("Διαβάζεται η εικόνα…"));
 
-        // Another file chosen meanwhile is the one shown; the first file's
-        // answer, arriving later, is dropped.
+        // The file chosen last meanwhile is the one shown. It is read once the
+        // first reading has ended, whose answer is dropped; a file passed
+        // over while waiting is never read.
+        QTRY_COMPARE(held.requests().size(), 1);
         chooser->previewFile(QStringLiteral("b.bmp"));
+        chooser->previewFile(QStringLiteral("c.bmp"));
+        QCOMPARE(QFileInfo(chooser->pathLabel()->text()).fileName(), QStringLiteral("c.bmp"));
+        held.release(QStringLiteral("a.bmp"), Qt::red);
         QTRY_COMPARE(held.requests().size(), 2);
-        held.release(QStringLiteral("b.bmp"), Qt::blue);
+        QCOMPARE(held.requests().last().fileName, QStringLiteral("c.bmp"));
+        QVERIFY(chooser->readingNote()->isVisible());
+        QVERIFY(chooser->previewImage()->pixmap().isNull());
+        held.release(QStringLiteral("c.bmp"), Qt::blue);
         QTRY_VERIFY(!chooser->readingPreview());
         QVERIFY(!chooser->readingNote()->isVisible());
-        const auto previewed = [chooser] { return chooser->previewImage()->pixmap().toImage(); };
-        QCOMPARE(previewed().pixelColor(0, 0), QColor(Qt::blue));
+        const QImage previewed = chooser->previewImage()->pixmap().toImage();
+        QCOMPARE(previewed.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(QFileInfo(chooser->pathLabel()->text()).fileName(), QStringLiteral("c.bmp"));
+        QCOMPARE(QFileInfo(chooser->editedWallpaper().PicturePath.trimmed()).fileName(), QStringLiteral("c.bmp"));
         // Read at the size the preview shows it: 40 x 30 in the proportion
         // of the preview box to the main window.
         const QSize client = f.window->clientArea()->viewport()->size();
         const QSize shown(chooser->preview()->width() * 40 / client.width(),
                           chooser->preview()->height() * 30 / client.height());
+        QCOMPARE(previewed.size(), shown);
         for (const HeldPictureReading::Request &request : held.requests())
             QCOMPARE(request.size, shown);
-        held.release(QStringLiteral("a.bmp"), Qt::red);
-        QTRY_COMPARE(BackgroundPictureReading::unfinished(), 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(previewed().pixelColor(0, 0), QColor(Qt::blue));
-        QCOMPARE(QFileInfo(chooser->pathLabel()->text()).fileName(), QStringLiteral("b.bmp"));
-        QCOMPARE(QFileInfo(chooser->editedWallpaper().PicturePath.trimmed()).fileName(), QStringLiteral("b.bmp"));
 
         // Closed while a file is read: its answer, a refusal here, tells nobody.
-        chooser->previewFile(QStringLiteral("c.bmp"));
+        chooser->previewFile(QStringLiteral("d.bmp"));
         QTRY_COMPARE(held.requests().size(), 3);
         chooser->close();
         QTRY_COMPARE(f.window->childWindows().size(), 0);
-        held.release(QStringLiteral("c.bmp"), QColor());
+        held.release(QStringLiteral("d.bmp"), QColor());
         QTRY_COMPARE(BackgroundPictureReading::unfinished(), 0);
         QCoreApplication::processEvents();
         QVERIFY(f.doubles.messages.shown.isEmpty());
