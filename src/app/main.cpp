@@ -94,6 +94,9 @@ int main(int argc, char *argv[])
     desktop.prepare();
     QTimer::singleShot(0, &app, makeMainWindow);
     const int exitCode = app.exec();
+    // The main window goes first: a picture it is still reading did not stop
+    // the program, and its going clears that reading's mark.
+    mainWindow.reset();
     // A picture still being read is not waited for. Its thread may be using
     // what the toolkit tears down at the end (fonts, image handlers), so the
     // program then ends here, everything of the user's already stored.
