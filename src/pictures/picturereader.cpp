@@ -71,8 +71,12 @@ QImage read(const QString &path, const QSize &size)
     if (isMetafile)
         return metafile.isEmpty() ? QImage() : readMetafile(metafile, size);
     QImageReader reader(&file);
+    // Decoded at the size asked where the format can (a large photograph is
+    // then never decoded whole), otherwise stretched once decoded.
+    if (!size.isEmpty())
+        reader.setScaledSize(size);
     const QImage picture = reader.read();
-    if (picture.isNull() || size.isEmpty())
+    if (picture.isNull() || size.isEmpty() || picture.size() == size)
         return picture;
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
