@@ -27,6 +27,19 @@ BackgroundPictureReading::ReadFunction currentReadFunction()
     return [](const QString &path, const QSize &size) { return PictureReader::read(path, size); };
 }
 
+// Runs work on a thread of its own, which nobody joins: the end of the program
+// never waits for it, and sees in runningReadings whether one still runs.
+void runDetached(std::function<void()> work)
+{
+    ++runningReadings;
+    std::thread([work = std::move(work)]() mutable {
+        work();
+        // What the work held goes before the thread counts as ended.
+        work = nullptr;
+        --runningReadings;
+    }).detach();
+}
+
 } // namespace
 
 // Where a reading's thread leaves its picture. The thread holds the mailbox,
@@ -76,12 +89,24 @@ void BackgroundPictureReading::start(const QString &path, Job job)
         run(std::move(request));
 }
 
+std::shared_future<QImage> BackgroundPictureReading::paintAhead(std::function<QImage()> paint)
+{
+    auto promise = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> picture = promise->get_future().share();
+    runDetached([promise, paint = std::move(paint)] {
+        try {
+            promise->set_value(paint());
+        } catch (...) {
+            promise->set_value(QImage());
+        }
+    });
+    return picture;
+}
+
 void BackgroundPictureReading::run(Request request)
 {
     running_ = true;
-    ++runningReadings;
-    // Detached: the end of the program never waits for a picture.
-    std::thread([mailbox = mailbox_, request = std::move(request)] {
+    runDetached([mailbox = mailbox_, request = std::move(request)] {
         QImage picture;
         try {
             picture = request.job(request.read);
@@ -96,8 +121,7 @@ void BackgroundPictureReading::run(Request request)
                     receiver, [receiver, reading = request.reading, picture] { receiver->deliver(reading, picture); },
                     Qt::QueuedConnection);
         }
-        --runningReadings;
-    }).detach();
+    });
 }
 
 void BackgroundPictureReading::abandon()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -45,7 +46,13 @@ public:
     // The file of the reading still running.
     const QString &path() const { return path_; }
 
-    // Readings started in the whole program whose thread still runs.
+    // Paints a picture beside the windows for whoever needs it later (the
+    // built-in wallpaper while the splash shows): getting it waits for it,
+    // nothing else does, the end of the program neither.
+    static std::shared_future<QImage> paintAhead(std::function<QImage()> paint);
+
+    // Readings and paintings started in the whole program whose thread still
+    // runs.
     static int unfinished();
     // The reading function of every reading started from now on; an empty
     // one restores PictureReader::read.
