@@ -43,8 +43,6 @@ public:
     // Drops the answer of the reading still running, if any.
     void abandon();
     bool isReading() const { return current_ != 0; }
-    // The file of the reading still running.
-    const QString &path() const { return path_; }
 
     // Paints a picture beside the windows for whoever needs it later (the
     // built-in wallpaper while the splash shows): getting it waits for it,

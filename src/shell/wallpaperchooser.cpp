@@ -166,7 +166,7 @@ void WallpaperChooser::buildMenus()
 void WallpaperChooser::closeEvent(QCloseEvent *event)
 {
     // A picture still being read is not shown any more, nor refused.
-    previewReading_->abandon();
+    stopPreviewReading();
     platform().help->closeAll();
     DataWindow::closeEvent(event);
 }
@@ -201,7 +201,6 @@ void WallpaperChooser::arrangeForChoice(int mode)
             box.setHeight(side * client.height() / client.width());
     }
     colourPreview_->setGeometry((side - box.width()) / 2, (side - box.height()) / 2, box.width(), box.height());
-    showReadingNote(readingPreview());
     if (parentWidget())
         parentWidget()->adjustSize();
     else
@@ -229,12 +228,12 @@ void WallpaperChooser::chooseMode(int mode)
         frame->showNormal();
     edited_.Mode = qint16(mode);
     // A file still being read is no longer wanted in any mode.
-    previewReading_->abandon();
+    stopPreviewReading();
     arrangeForChoice(mode);
     switch (mode) {
     case WallpaperSetting::BuiltInPicture: {
         // Painted at the size shown, from the design's size.
-        fitPreviewImage(BuiltInPictures::wallpaper().size());
+        fitPreviewImage(BuiltInPictures::wallpaperSize());
         picturePreview_->setPixmap(QPixmap::fromImage(BuiltInPictures::wallpaper(picturePreview_->size())));
         setPreviewColour(Rgb(0, 128, 128));
         picturePreview_->show();
@@ -303,8 +302,7 @@ void WallpaperChooser::previewFile(const QString &fileName)
 
 void WallpaperChooser::clearPreviewPicture()
 {
-    previewReading_->abandon();
-    showReadingNote(false);
+    stopPreviewReading();
     shownPath_.clear();
     pathLabel_->clear();
     picturePreview_->clear();
@@ -313,10 +311,16 @@ void WallpaperChooser::clearPreviewPicture()
 void WallpaperChooser::refusePicture(const Platform &platform)
 {
     platform.messages->error(QStringLiteral("Πρόβλημα με την ανάγνωση του αρχείου εικόνας"),
-                               QStringLiteral("Δεν υποστηρίζεται το αρχείο αυτό από την εφαρμογή."));
+                             QStringLiteral("Δεν υποστηρίζεται το αρχείο αυτό από την εφαρμογή."));
 }
 
 bool WallpaperChooser::readingPreview() const { return previewReading_->isReading(); }
+
+void WallpaperChooser::stopPreviewReading()
+{
+    previewReading_->abandon();
+    showReadingNote(false);
+}
 
 void WallpaperChooser::showReadingNote(bool reading)
 {

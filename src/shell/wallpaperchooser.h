@@ -62,6 +62,8 @@ private:
     void loadPreviewPicture(const QString &path);
     void previewPictureRead(const QString &path, const QImage &picture);
     void showReadingNote(bool reading);
+    // Drops the answer of a picture still being read, and its note.
+    void stopPreviewReading();
     void setPreviewCursor();
     // Shows no picture and no path.
     void clearPreviewPicture();
