@@ -3,6 +3,7 @@
 #include "platform/localeservice.h"
 #include "platform/qtplatform.h"
 #include "platform/qttranslation.h"
+#include "shell/backgroundpicturereading.h"
 #include "shell/builtinpictures.h"
 #include "shell/commandline.h"
 #include "shell/dialogchoiceservice.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <future>
 #include <memory>
@@ -88,8 +90,21 @@ int main(int argc, char *argv[])
     // While the splash waits, other threads paint the wallpaper and read the
     // print system's printers. They start only now: beside the making of the splash
     // they would slow it down.
-    wallpaper = std::async(std::launch::async, [wallpaperSize] { return BuiltInPictures::wallpaper(wallpaperSize); });
+    wallpaper =
+        BackgroundPictureReading::paintAhead([wallpaperSize] { return BuiltInPictures::wallpaper(wallpaperSize); });
     desktop.prepare();
     QTimer::singleShot(0, &app, makeMainWindow);
-    return app.exec();
+    const int exitCode = app.exec();
+    // The main window goes first: a picture it is still reading did not stop
+    // the program, and its going clears that reading's mark.
+    mainWindow.reset();
+    // A picture still being read or painted is not waited for. Its thread may
+    // be using what the toolkit tears down at the end (fonts, image
+    // handlers), so the program then ends here, everything of the user's
+    // already stored.
+    if (BackgroundPictureReading::unfinished() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }

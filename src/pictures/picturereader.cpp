@@ -13,16 +13,37 @@ bool looksLikeMetafile(const QByteArray &bytes)
     return MetafileReader::recognises(bytes);
 }
 
+namespace {
+
+// The metafile's frame: the one it declares, or else what it draws.
+std::optional<QRectF> frameOf(const MetafileReader &reader, MetafileBudget &budget)
+{
+    std::optional<QRectF> frame = MetafilePlayer::frameOf(reader);
+    if (!frame)
+        frame = MetafilePlayer::drawnFrameOf(reader, budget);
+    return frame;
+}
+
+// The file's bytes when it looks like a metafile that is not too large to be
+// one; empty otherwise. `isMetafile` tells the two apart.
+QByteArray metafileBytes(QFile &file, bool &isMetafile)
+{
+    isMetafile = looksLikeMetafile(file.peek(6));
+    // A file larger than any metafile picture is not read into memory at all.
+    if (!isMetafile || file.size() > MetafileLimits::MaxFileBytes)
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
 QImage readMetafile(const QByteArray &bytes, const QSize &size)
 {
     MetafileBudget budget;
     const std::optional<MetafileReader> reader = MetafileReader::open(bytes);
     if (!reader)
         return {};
-    // A file that declares no frame is framed by what it draws.
-    std::optional<QRectF> frame = MetafilePlayer::frameOf(*reader);
-    if (!frame)
-        frame = MetafilePlayer::drawnFrameOf(*reader, budget);
+    const std::optional<QRectF> frame = frameOf(*reader, budget);
     if (!frame)
         return {};
     if (!size.isEmpty()) {
@@ -45,17 +66,39 @@ QImage read(const QString &path, const QSize &size)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    if (looksLikeMetafile(file.peek(6))) {
-        // A file larger than any metafile picture is not read into memory at all.
-        if (file.size() > MetafileLimits::MaxFileBytes)
-            return {};
-        return readMetafile(file.readAll(), size);
-    }
+    bool isMetafile = false;
+    const QByteArray metafile = metafileBytes(file, isMetafile);
+    if (isMetafile)
+        return metafile.isEmpty() ? QImage() : readMetafile(metafile, size);
     QImageReader reader(&file);
+    // Decoded at the size asked where the format can (a large photograph is
+    // then never decoded whole), otherwise stretched once decoded.
+    if (!size.isEmpty())
+        reader.setScaledSize(size);
     const QImage picture = reader.read();
-    if (picture.isNull() || size.isEmpty())
+    if (picture.isNull() || size.isEmpty() || picture.size() == size)
         return picture;
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize naturalSize(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    bool isMetafile = false;
+    const QByteArray metafile = metafileBytes(file, isMetafile);
+    if (!isMetafile)
+        return QImageReader(&file).size();
+    const std::optional<MetafileReader> reader = MetafileReader::open(metafile);
+    if (!reader)
+        return {};
+    MetafileBudget budget;
+    const std::optional<QRectF> frame = frameOf(*reader, budget);
+    if (!frame)
+        return {};
+    const QSize natural = MetafilePlayer::naturalSize(*reader, *frame, MetafileDotsPerInch);
+    return natural.isEmpty() ? QSize() : natural;
 }
 
 } // namespace kelvarino::PictureReader

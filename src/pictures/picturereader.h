@@ -28,6 +28,13 @@ bool looksLikeMetafile(const QByteArray &bytes);
 // can be drawn whole within the bounds of MetafileLimits (pictures/metafilereader.h).
 QImage readMetafile(const QByteArray &bytes, const QSize &size = QSize());
 
+// The size `read(path)` would give the picture, learnt without drawing or
+// decoding it: a metafile's from its frame (a file that declares none is
+// framed by one counting pass over its records, within the reading's bounds),
+// an image's from its header. Invalid when the file holds no picture that
+// could be read, or its format tells no size without decoding.
+QSize naturalSize(const QString &path);
+
 } // namespace PictureReader
 
 } // namespace kelvarino

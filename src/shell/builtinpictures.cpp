@@ -119,7 +119,7 @@ void paintTown(QPainter &p, const QRectF &area)
 
 } // namespace
 
-QImage BuiltInPictures::wallpaper() { return wallpaper(QSize(1023, 769)); }
+QImage BuiltInPictures::wallpaper() { return wallpaper(wallpaperSize()); }
 
 QImage BuiltInPictures::wallpaper(const QSize &size)
 {

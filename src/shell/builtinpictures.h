@@ -10,7 +10,9 @@ namespace kelvarino {
 class BuiltInPictures
 {
 public:
-    static QImage wallpaper(); // 1023 x 769
+    // The wallpaper's own size, the grid it is drawn on.
+    static QSize wallpaperSize() { return {1023, 769}; }
+    static QImage wallpaper(); // at wallpaperSize()
     // The wallpaper drawn at another size.
     static QImage wallpaper(const QSize &size);
     static QImage splash();    // 600 x 360

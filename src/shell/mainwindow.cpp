@@ -1,10 +1,10 @@
 #include "shell/mainwindow.h"
 
 #include "core/autoloadfile.h"
-#include "pictures/picturereader.h"
 #include "platform/desktopopening.h"
 #include "platform/screencover.h"
 #include "platform/twips.h"
+#include "shell/backgroundpicturereading.h"
 #include "shell/builtinpictures.h"
 #include "shell/childframe.h"
 #include "printing/fontoverviewwindow.h"
@@ -74,8 +74,15 @@ MainWindow::MainWindow(AppState &state, const Platform &platform, QWidget *paren
       area_(new WallpaperArea(this)),
       menus_(new MainMenus(
           this, [this](const QString &name) { runCommand(name); },
-          [this](int topic) { context_.platform.help->showTopic(topic); }))
+          [this](int topic) { context_.platform.help->showTopic(topic); })),
+      wallpaperReading_(new BackgroundPictureReading(this))
 {
+    connect(wallpaperReading_, &BackgroundPictureReading::pictureRead, this,
+            [this](const QString &, const QImage &picture) {
+                endStartUpReading();
+                if (const auto arrived = std::exchange(wallpaperArrived_, {}))
+                    arrived(picture);
+            });
     setCentralWidget(area_);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -98,6 +105,7 @@ MainWindow::~MainWindow()
 {
     // The client area must not report activations while the windows go.
     disconnect(area_, nullptr, this, nullptr);
+    endStartUpReading();
 }
 
 void MainWindow::bindChildWindow(const QString &command, ChildWindowFactory factory)
@@ -341,26 +349,48 @@ void MainWindow::showHelpOfActiveWindow()
 
 // ---------------------------------------------------------------- wallpaper
 
-bool MainWindow::paintWallpaper(const WallpaperSetting &setting)
+void MainWindow::paintWallpaper(const WallpaperSetting &setting, std::function<void(bool painted)> painted)
 {
-    const QSize stretched = stretchedSize(stretchWidth_ > 0 ? stretchWidth_ : area_->viewport()->width(), screen());
+    // Whatever is painted now, a picture still being read is not wanted any more.
+    stopWallpaperReading();
     switch (setting.Mode) {
     case WallpaperSetting::BuiltInPicture:
-        area_->setWallpaper(builtInWallpaper(stretched), QColor(0, 128, 128));
-        return true;
-    case WallpaperSetting::OneColour:
-        area_->setWallpaper(QImage(), WallpaperArea::colourOf(setting.Colour));
-        return true;
-    case WallpaperSetting::PictureFile: {
-        const QImage picture = PictureReader::read(setting.PicturePath.trimmed(), stretched);
-        if (picture.isNull())
-            return false;
-        area_->setWallpaper(picture, WallpaperArea::colourOf(setting.Background));
-        return true;
+        area_->setWallpaper(builtInWallpaper(wallpaperSize()), QColor(0, 128, 128));
+        break;
+    case WallpaperSetting::OneColour: area_->setWallpaper(QImage(), WallpaperArea::colourOf(setting.Colour)); break;
+    case WallpaperSetting::PictureFile: readWallpaperPicture(setting, std::move(painted)); return;
+    default: break;
     }
-    default: return true;
-    }
+    if (painted)
+        painted(true);
 }
+
+QSize MainWindow::wallpaperSize() const
+{
+    return stretchedSize(stretchWidth_ > 0 ? stretchWidth_ : area_->viewport()->width(), screen());
+}
+
+void MainWindow::readWallpaperPicture(const WallpaperSetting &setting, std::function<void(bool painted)> painted)
+{
+    wallpaperArrived_ = [this, setting, painted = std::move(painted)](const QImage &picture) {
+        if (!picture.isNull())
+            area_->setWallpaper(picture, WallpaperArea::colourOf(setting.Background));
+        if (painted)
+            painted(!picture.isNull());
+    };
+    // Drawn at the size it is shown: a metafile is drawn stretched, not drawn
+    // at its own size and then stretched.
+    wallpaperReading_->start(setting.PicturePath.trimmed(), wallpaperSize());
+}
+
+void MainWindow::stopWallpaperReading()
+{
+    wallpaperReading_->abandon();
+    wallpaperArrived_ = {};
+    endStartUpReading();
+}
+
+bool MainWindow::readingWallpaper() const { return wallpaperReading_->isReading(); }
 
 void MainWindow::usePreparedWallpaper(const QSize &size, std::shared_future<QImage> picture)
 {
@@ -456,21 +486,18 @@ bool MainWindow::LoadAutoloadParameters()
     if (wallpaper.Mode == WallpaperSetting::PictureFile
         && (wallpaper.PicturePath.trimmed().isEmpty() || !QFileInfo(wallpaper.PicturePath.trimmed()).isFile()))
         wallpaper.Mode = WallpaperSetting::BuiltInPicture;
-    if (!paintStoredWallpaper(wallpaper)) {
-        // A picture that cannot be read gives way to the built-in one.
-        wallpaper.Mode = WallpaperSetting::BuiltInPicture;
-        paintWallpaper(wallpaper);
-    }
+    paintStoredWallpaper(wallpaper);
     return menus_->recentFileShown();
 }
 
-bool MainWindow::paintStoredWallpaper(WallpaperSetting &wallpaper)
+void MainWindow::paintStoredWallpaper(WallpaperSetting &wallpaper)
 {
     WallpaperReadingMark mark(context_.state.ProgramFolder);
     if (wallpaper.Mode != WallpaperSetting::PictureFile) {
         // No picture is read; a mark from an older reading means nothing now.
         mark.clear();
-        return paintWallpaper(wallpaper);
+        paintWallpaper(wallpaper);
+        return;
     }
     if (mark.leftBehind()) {
         // The last start crashed or was stopped while reading this picture:
@@ -481,12 +508,26 @@ bool MainWindow::paintStoredWallpaper(WallpaperSetting &wallpaper)
         paintWallpaper(wallpaper);
         if (SaveAutoloadFile(context_.state))
             mark.clear();
-        return true;
+        return;
     }
-    mark.begin(wallpaper.PicturePath.trimmed());
-    const bool painted = paintWallpaper(wallpaper);
-    mark.clear();
-    return painted;
+    // The window takes input at once, on the background of the picture's
+    // setting, and the picture follows when it has been read.
+    stopWallpaperReading();
+    area_->setWallpaper(QImage(), WallpaperArea::colourOf(wallpaper.Background));
+    startUpMarked_ = mark.begin(wallpaper.PicturePath.trimmed());
+    readWallpaperPicture(wallpaper, [this](bool painted) {
+        if (painted)
+            return;
+        // A picture that cannot be read gives way to the built-in one.
+        context_.state.Wallpaper.Mode = WallpaperSetting::BuiltInPicture;
+        paintWallpaper(context_.state.Wallpaper);
+    });
+}
+
+void MainWindow::endStartUpReading()
+{
+    if (std::exchange(startUpMarked_, false))
+        WallpaperReadingMark(context_.state.ProgramFolder).clear();
 }
 
 void MainWindow::InitPrinters()
@@ -548,6 +589,9 @@ bool MainWindow::closeChildWindows()
 void MainWindow::endProgram()
 {
     ending_ = true;
+    // A picture still being read is left to its thread; it did not stop the
+    // program, so the next start reads it again.
+    stopWallpaperReading();
     for (QMdiSubWindow *sub : area_->subWindowList())
         if (auto *frame = dynamic_cast<ChildFrame *>(sub))
             frame->closeUnchecked();

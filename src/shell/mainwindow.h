@@ -18,6 +18,7 @@ class QScreen;
 
 namespace kelvarino {
 
+class BackgroundPictureReading;
 class ChildFrame;
 class DataWindow;
 class WallpaperArea;
@@ -67,9 +68,14 @@ public:
     WallpaperArea *clientArea() const { return area_; }
     QList<DataWindow *> childWindows() const;
 
-    // Paints a wallpaper setting; false when its picture could not be loaded
-    // (the wallpaper in force then stays).
-    bool paintWallpaper(const WallpaperSetting &setting);
+    // Paints a wallpaper setting. A picture file is read beside the windows:
+    // the wallpaper in force stays until it arrives, and `painted` is then
+    // told whether it could be read (a picture refused leaves the wallpaper in
+    // force). The other modes are painted, and told, at once. A newer
+    // painting drops the answer of a picture still being read.
+    void paintWallpaper(const WallpaperSetting &setting, std::function<void(bool painted)> painted = {});
+    // A picture of the wallpaper is being read.
+    bool readingWallpaper() const;
     // A picture wallpaper is stretched to the client width at start-up and
     // the screen's proportions.
     static QSize stretchedSize(int clientWidth, const QScreen *screen);
@@ -122,7 +128,14 @@ private:
     bool LoadAutoloadParameters();
     // Paints the wallpaper the autoload file stores, guarded so that a picture
     // whose reading never finished at an earlier start is not read again.
-    bool paintStoredWallpaper(WallpaperSetting &wallpaper);
+    void paintStoredWallpaper(WallpaperSetting &wallpaper);
+    QSize wallpaperSize() const;
+    void readWallpaperPicture(const WallpaperSetting &setting, std::function<void(bool painted)> painted);
+    // Drops the answer of a picture still being read.
+    void stopWallpaperReading();
+    // The start-up's reading of the stored picture has ended, or will never
+    // be answered: its mark goes.
+    void endStartUpReading();
     void InitPrinters();
     QImage builtInWallpaper(const QSize &size);
 
@@ -142,6 +155,11 @@ private:
     // The built-in wallpaper last painted, kept for its size.
     QSize builtInSize_;
     std::shared_future<QImage> builtInPicture_;
+    BackgroundPictureReading *wallpaperReading_;
+    // Told when the picture being read arrives.
+    std::function<void(const QImage &picture)> wallpaperArrived_;
+    // The start-up's reading of the stored picture has set its mark.
+    bool startUpMarked_ = false;
     int stretchWidth_ = 0;
     bool ending_ = false;
 };

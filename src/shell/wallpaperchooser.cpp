@@ -2,10 +2,10 @@
 
 #include "pictures/picturereader.h"
 #include "platform/twips.h"
+#include "shell/backgroundpicturereading.h"
 #include "shell/builtinpictures.h"
 #include "shell/mainwindow.h"
 #include "shell/pathparts.h"
-#include "shell/waitcursor.h"
 #include "shell/wallpaperarea.h"
 
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace kelvarino {
@@ -45,6 +46,16 @@ const FileType &fileType(int index)
     return types[std::clamp(index, 0, 5)];
 }
 
+// The preview shows a picture in the proportion of its natural size to the
+// main window's client area, at the top left of the preview box.
+QSize previewSize(const QSize &natural, const QSize &box, const QSize &client)
+{
+    if (client.isEmpty())
+        return natural;
+    return QSize(box.width() * natural.width() / client.width(), box.height() * natural.height() / client.height())
+        .expandedTo(QSize(1, 1));
+}
+
 } // namespace
 
 WallpaperChooser::WallpaperChooser(AppContext &context, MainWindow &mainWindow)
@@ -57,6 +68,8 @@ WallpaperChooser::WallpaperChooser(AppContext &context, MainWindow &mainWindow)
       colourPreview_(new QLabel),
       picturePreview_(new QLabel(colourPreview_)),
       pathLabel_(new QLabel),
+      readingNote_(new QLabel(QStringLiteral("Διαβάζεται η εικόνα…"), colourPreview_)),
+      previewReading_(new BackgroundPictureReading(this)),
       folderLabel_(new QLabel),
       listsPanel_(new QWidget)
 {
@@ -83,6 +96,19 @@ WallpaperChooser::WallpaperChooser(AppContext &context, MainWindow &mainWindow)
     colourPreview_->setAutoFillBackground(true);
     colourPreview_->installEventFilter(this);
     picturePreview_->setScaledContents(true);
+    // The note stands out on any background colour, and lets the clicks that
+    // choose a colour through to the preview.
+    readingNote_->setAutoFillBackground(true);
+    readingNote_->setFrameShape(QFrame::Box);
+    readingNote_->setAlignment(Qt::AlignCenter);
+    readingNote_->setMargin(6);
+    QPalette noteColours = readingNote_->palette();
+    noteColours.setColor(QPalette::Window, QColor(255, 255, 225));
+    noteColours.setColor(QPalette::WindowText, Qt::black);
+    readingNote_->setPalette(noteColours);
+    readingNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readingNote_->hide();
+    connect(previewReading_, &BackgroundPictureReading::pictureRead, this, &WallpaperChooser::previewPictureRead);
     pathLabel_->setWordWrap(true);
     pathLabel_->setFixedWidth(side);
     auto *previewColumn = new QVBoxLayout;
@@ -139,6 +165,8 @@ void WallpaperChooser::buildMenus()
 
 void WallpaperChooser::closeEvent(QCloseEvent *event)
 {
+    // A picture still being read is not shown any more, nor refused.
+    stopPreviewReading();
     platform().help->closeAll();
     DataWindow::closeEvent(event);
 }
@@ -157,7 +185,7 @@ void WallpaperChooser::arrangeForChoice(int mode)
     listsPanel_->setVisible(mode == WallpaperSetting::PictureFile);
     pathLabel_->setVisible(mode == WallpaperSetting::PictureFile);
     picturePreview_->setVisible(mode != WallpaperSetting::OneColour);
-    colourPreview_->setCursor(mode == WallpaperSetting::BuiltInPicture ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    setPreviewCursor();
     colourPreview_->setToolTip(mode == WallpaperSetting::OneColour ? QStringLiteral("Κάντε click για αλλαγή χρώματος")
                            : mode == WallpaperSetting::PictureFile
                                ? QStringLiteral("Κάντε click για αλλαγή χρώματος υποβάθρου")
@@ -179,13 +207,19 @@ void WallpaperChooser::arrangeForChoice(int mode)
         adjustSize();
 }
 
+void WallpaperChooser::setPreviewCursor()
+{
+    if (readingPreview())
+        colourPreview_->setCursor(Qt::BusyCursor);
+    else
+        colourPreview_->setCursor(edited_.Mode == WallpaperSetting::BuiltInPicture ? Qt::ArrowCursor
+                                                                                   : Qt::PointingHandCursor);
+}
+
 void WallpaperChooser::fitPreviewImage(const QSize &pictureSize)
 {
-    const QSize client = main_.clientArea()->viewport()->size();
-    if (client.isEmpty())
-        return;
-    picturePreview_->setGeometry(0, 0, colourPreview_->width() * pictureSize.width() / client.width(),
-                            colourPreview_->height() * pictureSize.height() / client.height());
+    picturePreview_->setGeometry(
+        QRect(QPoint(0, 0), previewSize(pictureSize, colourPreview_->size(), main_.clientArea()->viewport()->size())));
 }
 
 void WallpaperChooser::chooseMode(int mode)
@@ -193,12 +227,14 @@ void WallpaperChooser::chooseMode(int mode)
     if (QWidget *frame = parentWidget())
         frame->showNormal();
     edited_.Mode = qint16(mode);
+    // A file still being read is no longer wanted in any mode.
+    stopPreviewReading();
     arrangeForChoice(mode);
     switch (mode) {
     case WallpaperSetting::BuiltInPicture: {
-        const QImage picture = BuiltInPictures::wallpaper();
-        fitPreviewImage(picture.size());
-        picturePreview_->setPixmap(QPixmap::fromImage(picture));
+        // Painted at the size shown, from the design's size.
+        fitPreviewImage(BuiltInPictures::wallpaperSize());
+        picturePreview_->setPixmap(QPixmap::fromImage(BuiltInPictures::wallpaper(picturePreview_->size())));
         setPreviewColour(Rgb(0, 128, 128));
         picturePreview_->show();
         break;
@@ -261,43 +297,79 @@ void WallpaperChooser::previewFile(const QString &fileName)
     }
     const QString path = FolderWithSeparator(folder_.absolutePath()) + fileName;
     pathLabel_->setText(path);
-    if (loadPreviewPicture(path))
-        edited_.PicturePath.set(path);
+    loadPreviewPicture(path);
 }
 
 void WallpaperChooser::clearPreviewPicture()
 {
+    stopPreviewReading();
     shownPath_.clear();
     pathLabel_->clear();
     picturePreview_->clear();
 }
 
-void WallpaperChooser::refusePicture()
+void WallpaperChooser::refusePicture(const Platform &platform)
 {
-    platform().messages->error(QStringLiteral("Πρόβλημα με την ανάγνωση του αρχείου εικόνας"),
-                               QStringLiteral("Δεν υποστηρίζεται το αρχείο αυτό από την εφαρμογή."));
+    platform.messages->error(QStringLiteral("Πρόβλημα με την ανάγνωση του αρχείου εικόνας"),
+                             QStringLiteral("Δεν υποστηρίζεται το αρχείο αυτό από την εφαρμογή."));
 }
 
-bool WallpaperChooser::loadPreviewPicture(const QString &path)
+bool WallpaperChooser::readingPreview() const { return previewReading_->isReading(); }
+
+void WallpaperChooser::stopPreviewReading()
 {
-    QImage picture;
-    {
-        const WaitCursor hourglass;
-        picture = PictureReader::read(path);
+    previewReading_->abandon();
+    showReadingNote(false);
+}
+
+void WallpaperChooser::showReadingNote(bool reading)
+{
+    if (reading) {
+        readingNote_->adjustSize();
+        readingNote_->move((colourPreview_->width() - readingNote_->width()) / 2,
+                           (colourPreview_->height() - readingNote_->height()) / 2);
+        readingNote_->raise();
     }
+    readingNote_->setVisible(reading);
+    // The picture last shown waits behind the note; a refused file brings it back.
+    picturePreview_->setVisible(!reading && edited_.Mode != WallpaperSetting::OneColour);
+    setPreviewCursor();
+}
+
+void WallpaperChooser::loadPreviewPicture(const QString &path)
+{
+    // The picture is read at the size the preview shows it, which its natural
+    // size gives; both are learnt beside the windows.
+    const QSize client = main_.clientArea()->viewport()->size();
+    const QSize box = colourPreview_->size();
+    previewReading_->start(path, [path, client, box](const BackgroundPictureReading::ReadFunction &read) {
+        const QSize natural = PictureReader::naturalSize(path);
+        if (natural.isValid())
+            return read(path, previewSize(natural, box, client));
+        // A format that tells its size only once decoded.
+        const QImage picture = read(path, QSize());
+        return picture.isNull() ? picture
+                                : picture.scaled(previewSize(picture.size(), box, client), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+    });
+    showReadingNote(true);
+}
+
+void WallpaperChooser::previewPictureRead(const QString &path, const QImage &picture)
+{
+    showReadingNote(false);
     if (picture.isNull()) {
         // The path goes back to the picture still shown, so that both, and
         // what "Εφαρμογή" applies, name the same file.
         pathLabel_->setText(shownPath_);
-        refusePicture();
-        return false;
+        refusePicture(platform());
+        return;
     }
-    picturePreview_->hide();
-    fitPreviewImage(picture.size());
+    picturePreview_->setGeometry(QRect(QPoint(0, 0), picture.size()));
     picturePreview_->setPixmap(QPixmap::fromImage(picture));
     picturePreview_->show();
     shownPath_ = path;
-    return true;
+    edited_.PicturePath.set(path);
 }
 
 void WallpaperChooser::pickColour()
@@ -320,14 +392,21 @@ void WallpaperChooser::applyWallpaper()
     if (applied.Mode == WallpaperSetting::PictureFile)
         applied.PicturePath.set(pathLabel_->text());
     // A picture that cannot be loaded is refused before anything changes.
-    if (!main_.paintWallpaper(applied)) {
-        refusePicture();
-        return;
-    }
-    state().Wallpaper = applied;
-    main_.writeAutoloadFile();
-    if (QWidget *frame = parentWidget())
-        frame->showMinimized();
+    // It is read beside the windows, and the chooser may be gone when it
+    // arrives: what follows belongs to the main window.
+    MainWindow &main = main_;
+    const QPointer<WallpaperChooser> chooser(this);
+    main.paintWallpaper(applied, [&main, chooser, applied](bool painted) {
+        AppContext &context = main.context();
+        if (!painted) {
+            refusePicture(context.platform);
+            return;
+        }
+        context.state.Wallpaper = applied;
+        main.writeAutoloadFile();
+        if (QWidget *frame = chooser ? chooser->parentWidget() : nullptr)
+            frame->showMinimized();
+    });
 }
 
 bool WallpaperChooser::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@ class QListWidgetItem;
 
 namespace kelvarino {
 
+class BackgroundPictureReading;
 class MainWindow;
 
 // The wallpaper chooser: the built-in picture, one colour, or a picture file
@@ -43,6 +44,9 @@ public:
     QLabel *pathLabel() const { return pathLabel_; }
     QLabel *preview() const { return colourPreview_; }
     QLabel *previewImage() const { return picturePreview_; }
+    // The note over the preview while its picture is being read.
+    QLabel *readingNote() const { return readingNote_; }
+    bool readingPreview() const;
     QString folder() const { return folder_.absolutePath(); }
 
 protected:
@@ -53,11 +57,18 @@ private:
     void buildMenus();
     void arrangeForChoice(int mode);
     void fitPreviewImage(const QSize &pictureSize);
-    bool loadPreviewPicture(const QString &path);
+    // Starts reading the picture into the preview; it is shown, or refused,
+    // when it arrives.
+    void loadPreviewPicture(const QString &path);
+    void previewPictureRead(const QString &path, const QImage &picture);
+    void showReadingNote(bool reading);
+    // Drops the answer of a picture still being read, and its note.
+    void stopPreviewReading();
+    void setPreviewCursor();
     // Shows no picture and no path.
     void clearPreviewPicture();
     // The message for a picture file the program cannot read.
-    void refusePicture();
+    static void refusePicture(const Platform &platform);
     void locateStoredPicture();
     void fillFiles();
     void setPreviewColour(quint32 rgb);
@@ -73,6 +84,8 @@ private:
     QLabel *colourPreview_;
     QLabel *picturePreview_;
     QLabel *pathLabel_;
+    QLabel *readingNote_;
+    BackgroundPictureReading *previewReading_;
     // The file of the picture the preview shows; empty when it shows none
     // (or the built-in one). The path under the preview names it.
     QString shownPath_;

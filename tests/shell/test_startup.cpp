@@ -220,6 +220,7 @@ private slots:
 
         const QImage builtIn = paintBuiltInAhead(f, Qt::magenta);
         f.window->finishStartUp();
+        QTRY_VERIFY(!f.window->readingWallpaper());
 
         const QImage shown = f.window->clientArea()->picture();
         QCOMPARE(shown == builtIn, markLeftBehind);

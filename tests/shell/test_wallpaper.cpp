@@ -1,11 +1,15 @@
+#include "support_heldpicturereading.h"
 #include "support_shellfixture.h"
 
 #include "core/autoloadfile.h"
 #include "pictures/picturereader.h"
+#include "shell/backgroundpicturereading.h"
 #include "shell/wallpaperarea.h"
 #include "shell/wallpaperchooser.h"
+#include "shell/wallpaperreadingmark.h"
 #include "testprogram.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -115,6 +119,17 @@ QString writeFile(ShellFixture &f, const QString &name, const QByteArray &bytes)
 
 const QColor MetafileColour(200, 40, 90);
 
+// Stores a picture file as the wallpaper, on a background of RGB(1, 2, 3).
+void storePictureWallpaper(ShellFixture &f, const QString &path)
+{
+    AppState saved;
+    saved.ProgramFolder = f.programFolder();
+    saved.Wallpaper.Mode = WallpaperSetting::PictureFile;
+    saved.Wallpaper.PicturePath.set(path);
+    saved.Wallpaper.Background = Rgb(1, 2, 3);
+    QVERIFY(SaveAutoloadFile(saved));
+}
+
 } // namespace
 
 class TestWallpaper : public QObject
@@ -154,9 +169,10 @@ private slots:
         QCOMPARE(chooser->folder(), QDir(f.dir.path()).canonicalPath());
         QCOMPARE(chooser->fileList()->count(), 1);
         chooser->previewFile(QStringLiteral("sea.jpg"));
+        QTRY_VERIFY(!chooser->previewImage()->pixmap().isNull());
         QVERIFY(chooser->previewImage()->width() < chooser->preview()->width());
         chooser->applyWallpaper();
-        QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::PictureFile));
+        QTRY_COMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::PictureFile));
         QCOMPARE(QFileInfo(f.state.Wallpaper.PicturePath.trimmed()).canonicalFilePath(),
                  QFileInfo(path).canonicalFilePath());
         QVERIFY(f.window->clientArea()->picture().width() > 40);
@@ -183,15 +199,19 @@ private slots:
             return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
         };
         const auto shownPath = [chooser] { return QFileInfo(chooser->pathLabel()->text()).fileName(); };
+        const auto read = [chooser] { return QTest::qWaitFor([chooser] { return !chooser->readingPreview(); }); };
 
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+        QVERIFY(read());
         QCOMPARE(shownPath(), QStringLiteral("a.bmp"));
         QCOMPARE(previewed(), QColor(Qt::red));
         QTest::keyClick(files, Qt::Key_Down);
+        QVERIFY(read());
         QCOMPARE(shownPath(), QStringLiteral("b.bmp"));
         QCOMPARE(previewed(), QColor(Qt::blue));
         QCOMPARE(QFileInfo(chooser->editedWallpaper().PicturePath.trimmed()).fileName(), QStringLiteral("b.bmp"));
         QTest::keyClick(files, Qt::Key_Up);
+        QVERIFY(read());
         QCOMPARE(shownPath(), QStringLiteral("a.bmp"));
         QCOMPARE(previewed(), QColor(Qt::red));
         QVERIFY(f.doubles.messages.shown.isEmpty());
@@ -208,15 +228,18 @@ private slots:
         // preview and the path under it stay with the picture last shown.
         chooser->fileTypes()->setCurrentIndex(0);
         QTest::keyClick(files, Qt::Key_End);
+        QVERIFY(read());
         QCOMPARE(shownPath(), QStringLiteral("a.bmp"));
         QTest::keyClick(files, Qt::Key_End);
+        QVERIFY(read());
         QCOMPARE(f.doubles.messages.shown.size(), 1);
         QCOMPARE(shownPath(), QStringLiteral("a.bmp"));
         QCOMPARE(previewed(), QColor(Qt::red));
+        QVERIFY(chooser->previewImage()->isVisible());
         QCOMPARE(QFileInfo(chooser->editedWallpaper().PicturePath.trimmed()).fileName(), QStringLiteral("a.bmp"));
         chooser->applyWallpaper();
+        QTRY_COMPARE(QFileInfo(f.state.Wallpaper.PicturePath.trimmed()).fileName(), QStringLiteral("a.bmp"));
         QCOMPARE(f.doubles.messages.shown.size(), 1);
-        QCOMPARE(QFileInfo(f.state.Wallpaper.PicturePath.trimmed()).fileName(), QStringLiteral("a.bmp"));
     }
 
     void aMetafileIsDrawnAtTheSizeAsked_data()
@@ -239,6 +262,39 @@ private slots:
         QVERIFY(picture.pixelColor(3 * w / 4, h / 2) != MetafileColour);
     }
 
+    void theNaturalSizeIsTheSizeAReadingGives_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("expected");
+        const QByteArray metafile = metafileWithLeftHalf(MetafileColour);
+        QTest::newRow("placeable metafile") << metafile << QStringLiteral("plan.wmf") << QSize(96, 48);
+        // Without its placeable header the file is framed by its records.
+        const QByteArray bare = metafile.mid(22);
+        QTest::newRow("metafile without a frame") << bare << QStringLiteral("bare.wmf")
+                                                  << PictureReader::readMetafile(bare).size();
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        QTest::newRow("bitmap") << bmp << QStringLiteral("a.bmp") << QSize(40, 30);
+        QTest::newRow("not a picture") << QByteArray("not a picture") << QStringLiteral("broken.jpg") << QSize();
+        QTest::newRow("metafile cut in its header") << metafile.left(30) << QStringLiteral("short.wmf") << QSize();
+    }
+
+    void theNaturalSizeIsTheSizeAReadingGives()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(QSize, expected);
+        ShellFixture f;
+        const QString path = writeFile(f, name, bytes);
+        QCOMPARE(PictureReader::naturalSize(path), expected);
+        QCOMPARE(PictureReader::read(path).size(), expected.isValid() ? expected : QSize(0, 0));
+    }
+
     void aMetafileIsPreviewedAppliedAndPaintedAtStartUp()
     {
         ShellFixture f;
@@ -246,10 +302,18 @@ private slots:
         WallpaperChooser *chooser = openChooser(f);
         chooser->chooseMode(WallpaperSetting::PictureFile);
         chooser->previewFile(QStringLiteral("plan.wmf"));
+        QTRY_VERIFY(!chooser->readingPreview());
         QVERIFY(f.doubles.messages.shown.isEmpty());
+        // Drawn at the size it is shown: the metafile's proportion of 96 x 48
+        // pixels to the main window's client area.
         const QImage preview = chooser->previewImage()->pixmap().toImage();
+        const QSize client = f.window->clientArea()->viewport()->size();
+        QCOMPARE(preview.size(), QSize(chooser->preview()->width() * 96 / client.width(),
+                                       chooser->preview()->height() * 48 / client.height()));
+        QCOMPARE(chooser->previewImage()->size(), preview.size());
         QCOMPARE(preview.pixelColor(preview.width() / 4, preview.height() / 2), MetafileColour);
         chooser->applyWallpaper();
+        QTRY_VERIFY(!f.window->readingWallpaper());
         QVERIFY(f.doubles.messages.shown.isEmpty());
         const QImage applied = f.window->clientArea()->picture();
         QVERIFY(applied.width() > 96);
@@ -260,6 +324,7 @@ private slots:
         ShellFixture next;
         next.state.ProgramFolder = f.programFolder();
         next.window->finishStartUp();
+        QTRY_VERIFY(!next.window->readingWallpaper());
         QCOMPARE(next.state.Wallpaper.Mode, qint16(WallpaperSetting::PictureFile));
         const QImage restarted = next.window->clientArea()->picture();
         QCOMPARE(restarted.pixelColor(restarted.width() / 4, restarted.height() / 2), MetafileColour);
@@ -290,7 +355,7 @@ private slots:
         WallpaperChooser *chooser = openChooser(f);
         chooser->chooseMode(WallpaperSetting::PictureFile);
         chooser->previewFile(name);
-        QCOMPARE(f.doubles.messages.shown.size(), 1);
+        QTRY_COMPARE(f.doubles.messages.shown.size(), 1);
         QCOMPARE(f.doubles.messages.shown.first().title, QStringLiteral("Πρόβλημα με την ανάγνωση του αρχείου εικόνας"));
         QCOMPARE(f.doubles.messages.shown.first().text,
                  QStringLiteral("Δεν υποστηρίζεται το αρχείο αυτό από την εφαρμογή."));
@@ -299,7 +364,7 @@ private slots:
         QVERIFY(chooser->pathLabel()->text().isEmpty());
         QVERIFY(chooser->previewImage()->pixmap().isNull());
         chooser->applyWallpaper();
-        QCOMPARE(f.doubles.messages.shown.size(), 2);
+        QTRY_COMPARE(f.doubles.messages.shown.size(), 2);
         QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::BuiltInPicture));
         QVERIFY(!QFile::exists(AutoloadFilePath(f.programFolder())));
     }
@@ -307,16 +372,127 @@ private slots:
     void anUnreadablePictureAtStartUpGivesTheBuiltInOne()
     {
         ShellFixture f;
-        const QString broken = writeBrokenPicture(f);
-        AppState saved;
-        saved.ProgramFolder = f.programFolder();
-        saved.Wallpaper.Mode = WallpaperSetting::PictureFile;
-        saved.Wallpaper.PicturePath.set(broken);
-        QVERIFY(SaveAutoloadFile(saved));
+        storePictureWallpaper(f, writeBrokenPicture(f));
         f.window->finishStartUp();
-        QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::BuiltInPicture));
+        QTRY_COMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::BuiltInPicture));
         QVERIFY(!f.window->clientArea()->picture().isNull());
         QVERIFY(f.doubles.messages.shown.isEmpty());
+    }
+
+    void theStartUpTakesInputWhileTheStoredPictureIsRead_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("the picture arrives") << true;
+        QTest::newRow("the picture is refused") << false;
+    }
+
+    void theStartUpTakesInputWhileTheStoredPictureIsRead()
+    {
+        QFETCH(bool, readable);
+        ShellFixture f;
+        HeldPictureReading held;
+        storePictureWallpaper(f, writePicture(f, QStringLiteral("wall.bmp"), Qt::blue));
+        f.window->finishStartUp();
+
+        // The window is idle on the setting's background, the reading marked.
+        QVERIFY(f.window->readingWallpaper());
+        QVERIFY(f.window->clientArea()->picture().isNull());
+        QCOMPARE(f.window->clientArea()->backgroundColour(), QColor(1, 2, 3));
+        const WallpaperReadingMark mark(f.programFolder());
+        QVERIFY(mark.leftBehind());
+        // And it takes its commands.
+        f.window->menuAction(QStringLiteral("helpOnHelp"))->trigger();
+        QCOMPARE(f.doubles.help.topics, QList<int>{15});
+
+        // The picture is asked for at the size the window shows it, not its own.
+        QTRY_COMPARE(held.requests().size(), 1);
+        const QSize asked = held.requests().first().size;
+        QVERIFY(asked.width() > 40);
+        held.release(QStringLiteral("wall.bmp"), readable ? QColor(Qt::blue) : QColor());
+        QTRY_VERIFY(!f.window->readingWallpaper());
+        QVERIFY(!mark.leftBehind());
+        const QImage shown = f.window->clientArea()->picture();
+        if (readable) {
+            QCOMPARE(shown.size(), asked);
+            QCOMPARE(shown.pixelColor(asked.width() / 2, asked.height() / 2), QColor(Qt::blue));
+            QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::PictureFile));
+        } else {
+            // The built-in picture, as for any picture that cannot be read.
+            QVERIFY(!shown.isNull());
+            QCOMPARE(f.window->clientArea()->backgroundColour(), QColor(0, 128, 128));
+            QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::BuiltInPicture));
+        }
+        QVERIFY(f.doubles.messages.shown.isEmpty());
+    }
+
+    void thePreviewBeingReadSaysSoAndOnlyTheFileShownLastIsAnswered()
+    {
+        ShellFixture f;
+        HeldPictureReading held;
+        for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp"})
+            writePicture(f, QString::fromLatin1(name), Qt::white);
+        WallpaperChooser *chooser = openChooser(f);
+        chooser->chooseMode(WallpaperSetting::PictureFile);
+        chooser->previewFile(QStringLiteral("a.bmp"));
+        QVERIFY(chooser->readingNote()->isVisible());
+        QCOMPARE(chooser->readingNote()->text(), QStringLiteral("Διαβάζεται η εικόνα…"));
+
+        // The file chosen last meanwhile is the one shown. It is read once the
+        // first reading has ended, whose answer is dropped; a file passed
+        // over while waiting is never read.
+        QTRY_COMPARE(held.requests().size(), 1);
+        chooser->previewFile(QStringLiteral("b.bmp"));
+        chooser->previewFile(QStringLiteral("c.bmp"));
+        QCOMPARE(QFileInfo(chooser->pathLabel()->text()).fileName(), QStringLiteral("c.bmp"));
+        held.release(QStringLiteral("a.bmp"), Qt::red);
+        QTRY_COMPARE(held.requests().size(), 2);
+        QCOMPARE(held.requests().last().fileName, QStringLiteral("c.bmp"));
+        QVERIFY(chooser->readingNote()->isVisible());
+        QVERIFY(chooser->previewImage()->pixmap().isNull());
+        held.release(QStringLiteral("c.bmp"), Qt::blue);
+        QTRY_VERIFY(!chooser->readingPreview());
+        QVERIFY(!chooser->readingNote()->isVisible());
+        const QImage previewed = chooser->previewImage()->pixmap().toImage();
+        QCOMPARE(previewed.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(QFileInfo(chooser->pathLabel()->text()).fileName(), QStringLiteral("c.bmp"));
+        QCOMPARE(QFileInfo(chooser->editedWallpaper().PicturePath.trimmed()).fileName(), QStringLiteral("c.bmp"));
+        // Read at the size the preview shows it: 40 x 30 in the proportion
+        // of the preview box to the main window.
+        const QSize client = f.window->clientArea()->viewport()->size();
+        const QSize shown(chooser->preview()->width() * 40 / client.width(),
+                          chooser->preview()->height() * 30 / client.height());
+        QCOMPARE(previewed.size(), shown);
+        for (const HeldPictureReading::Request &request : held.requests())
+            QCOMPARE(request.size, shown);
+
+        // Closed while a file is read: its answer, a refusal here, tells nobody.
+        chooser->previewFile(QStringLiteral("d.bmp"));
+        QTRY_COMPARE(held.requests().size(), 3);
+        chooser->close();
+        QTRY_COMPARE(f.window->childWindows().size(), 0);
+        held.release(QStringLiteral("d.bmp"), QColor());
+        QTRY_COMPARE(BackgroundPictureReading::unfinished(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(f.doubles.messages.shown.isEmpty());
+        QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::BuiltInPicture));
+    }
+
+    void theEndDoesNotWaitForAPictureBeingRead()
+    {
+        ShellFixture f;
+        HeldPictureReading held;
+        storePictureWallpaper(f, writePicture(f, QStringLiteral("wall.bmp"), Qt::blue));
+        f.window->finishStartUp();
+        QVERIFY(f.window->readingWallpaper());
+        f.window->endProgram();
+        f.window.reset();
+        // The reading goes on beside, held; it stopped nothing, so its mark
+        // goes and the next start reads the picture again.
+        QCOMPARE(BackgroundPictureReading::unfinished(), 1);
+        QVERIFY(!WallpaperReadingMark(f.programFolder()).leftBehind());
+        held.release(QStringLiteral("wall.bmp"), Qt::blue);
+        QTRY_COMPARE(BackgroundPictureReading::unfinished(), 0);
+        QCoreApplication::processEvents();
     }
 };
 
