@@ -269,7 +269,7 @@ bool NotificationsWindow::printAllFlats(const PrintChoice &choice)
 {
     if (!window_->hasPages())
         return false;
-    return PrintDocument(context_, window_->settings(), choice.copies,
+    return PrintDocument(context_, title(), window_->settings(), choice.copies,
                          [&](PageSink &pages) { printEveryFlat(pages, choice.allPages); });
 }
 

@@ -7,6 +7,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <iterator>
 
@@ -15,17 +16,21 @@ namespace kelvarino {
 namespace {
 
 // A connection of our own to the print system, so that its waits can be
-// bounded: when the server stays silent for the limit, the library's wait
-// asks giveUp, which ends it.
+// bounded: every question on it shares one deadline. The library's waits are
+// cut into short slices; after each silent slice it asks giveUp, which lets it
+// wait on until the deadline and then ends the wait.
 class Connection
 {
 public:
-    explicit Connection(double silenceSeconds)
-        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             int(silenceSeconds * 1000), nullptr))
+    explicit Connection(double limitSeconds)
+        : deadline_(std::chrono::steady_clock::now()
+                    + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(limitSeconds)))
+        , http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             std::max(1, int(limitSeconds * 1000)), nullptr))
     {
         if (http_)
-            httpSetTimeout(http_, silenceSeconds, &Connection::giveUp, this);
+            httpSetTimeout(http_, std::min(limitSeconds, WaitSliceSeconds), &Connection::giveUp, this);
     }
     ~Connection()
     {
@@ -39,12 +44,18 @@ public:
     bool silent() const { return silent_; }
 
 private:
-    static int giveUp(http_t *, void *self)
+    static constexpr double WaitSliceSeconds = 0.1;
+
+    static int giveUp(http_t *, void *data)
     {
-        static_cast<Connection *>(self)->silent_ = true;
+        auto *self = static_cast<Connection *>(data);
+        if (std::chrono::steady_clock::now() < self->deadline_)
+            return 1;
+        self->silent_ = true;
         return 0;
     }
 
+    std::chrono::steady_clock::time_point deadline_;
     http_t *http_;
     bool silent_ = false;
 };
@@ -126,12 +137,12 @@ int PaperCodeOfMedia(const QString &media)
     return std::max(0, size.windowsId());
 }
 
-PrinterList ReadPrintSystemPrinters(double silenceSeconds)
+PrinterList ReadPrintSystemPrinters(double limitSeconds)
 {
     cupsSetPasswordCB2(noPassword, nullptr);
     PrinterList list;
     list.answered = false;
-    const Connection connection(silenceSeconds);
+    const Connection connection(limitSeconds);
     // A print system that cannot be reached has said nothing of its printers.
     if (!connection.http())
         return list;
@@ -161,10 +172,10 @@ PrinterList ReadPrintSystemPrinters(double silenceSeconds)
     return list;
 }
 
-PrintSystemAnswer SubmitToPrintSystem(const PrintSystemJob &job, double silenceSeconds)
+PrintSystemAnswer SubmitToPrintSystem(const PrintSystemJob &job, double limitSeconds)
 {
     cupsSetPasswordCB2(noPassword, nullptr);
-    const Connection connection(silenceSeconds);
+    const Connection connection(limitSeconds);
     if (!connection.http())
         return {false, false, QString::fromUtf8(cupsLastErrorString())};
     // The options a desktop print job of the toolkit carries: the paper by
@@ -177,17 +188,39 @@ PrintSystemAnswer SubmitToPrintSystem(const PrintSystemJob &job, double silenceS
     }
     if (job.landscape)
         optionCount = cupsAddOption("landscape", "", optionCount, &options);
-    // The queue takes the job; an instance only names a set of options.
-    const QByteArray queue = job.printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const int id = cupsPrintFile2(connection.http(), queue.constData(), job.file.toLocal8Bit().constData(),
-                                  job.title.toUtf8().constData(), optionCount, options);
+    // The queue takes the job; an instance only names a set of options. The
+    // job is asked for on this connection alone (the library's own way of
+    // printing a file looks the queue up again elsewhere, without our limit).
+    const QByteArray queue = job.printer.section(QLatin1Char('/'), 0, 0).toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.constData());
+    ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, job.title.toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     cupsFreeOptions(optionCount, options);
+    ipp_t *response = cupsDoFileRequest(connection.http(), request, (QByteArrayLiteral("/printers/") + queue).constData(),
+                                        job.file.toLocal8Bit().constData());
+    const bool answered = response != nullptr;
+    int id = 0;
+    if (response) {
+        if (ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE)
+            if (ipp_attribute_t *attribute = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+                id = ippGetInteger(attribute, 0);
+        ippDelete(response);
+    }
     if (id > 0)
         return {true, false, {}};
+    if (connection.silent() || !answered)
+        return {false, true, {}};
     QString reason = QString::fromUtf8(cupsLastErrorString()).trimmed();
     if (reason.isEmpty())
         reason = QStringLiteral("IPP 0x%1").arg(int(cupsLastError()), 4, 16, QLatin1Char('0'));
-    return {false, connection.silent(), reason};
+    return {false, false, reason};
 }
 
 } // namespace kelvarino

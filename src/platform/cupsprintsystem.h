@@ -7,16 +7,16 @@
 
 namespace kelvarino {
 
-// The desktop's print system, asked through its own client library. Every
-// question gives up when the print system stays silent for silenceSeconds at
-// a time, so a print server that accepts the connection and never replies
-// cannot hold the caller for long.
+// The desktop's print system, asked through its own client library. Each
+// reading and each job is one connection whose questions share one limit in
+// all (limitSeconds from its start), so a print server that accepts the
+// connection and never replies cannot hold the caller for longer.
 
 // The print system's printers (without the built-in one), its default
 // printer, the printers that take no jobs now with their reasons, and each
 // printer's papers. A print system that stays silent or cannot be reached at
 // all is reported as not answering.
-PrinterList ReadPrintSystemPrinters(double silenceSeconds);
+PrinterList ReadPrintSystemPrinters(double limitSeconds);
 
 // The printer paper code of a paper as the print system names it, by its
 // self-describing name ("iso_a4_210x297mm") or its older one ("A4"); 0 for a
@@ -41,6 +41,7 @@ struct PrintSystemAnswer
     bool silent = false; // it stopped answering on the way
     QString reason;      // its reason for not taking the job
 };
-PrintSystemAnswer SubmitToPrintSystem(const PrintSystemJob &job, double silenceSeconds);
+// The job counts as taken only when the print system gave it a job id.
+PrintSystemAnswer SubmitToPrintSystem(const PrintSystemJob &job, double limitSeconds);
 
 } // namespace kelvarino

@@ -30,6 +30,9 @@ struct PrinterJobRequest
     int orientation = PortraitOrientation;
     int copies = 1;
     QString outputFile; // the built-in PDF printer's file; unused by others
+    // The job's name in the print system's queue (a PDF-writing queue names
+    // its file by it) and the document's title.
+    QString title;
     // The portrait paper in twips as the pages are laid out on it; when set,
     // the built-in PDF printer's page is this size (the platform's own size
     // of a paper code may differ a little or be missing). A desktop printer
@@ -94,8 +97,8 @@ class PrinterService
 public:
     virtual ~PrinterService() = default;
     // Asks the print system for its printers. The asking runs off the
-    // windows' thread and is given up after a few seconds; meanwhile the
-    // windows are repainted.
+    // windows' thread and is given up after one limit of about two seconds in
+    // all; meanwhile the windows are repainted.
     virtual PrinterList listPrinters() const = 0;
     // The installed printers in the platform's order, the built-in one last.
     QStringList printerNames() const { return listPrinters().names; }
@@ -119,6 +122,8 @@ public:
     virtual QStringList printerFonts() const = 0;
 
     // Starts a document on the current printer; null when it cannot start.
+    // A desktop printer's job is handed to the print system at its end, off
+    // the windows' thread and within the same limit as the list.
     virtual std::unique_ptr<PrinterJob> startJob(const PrinterJobRequest &request) = 0;
 };
 
@@ -156,6 +161,8 @@ public:
     std::unique_ptr<PrinterJob> startJob(const PrinterJobRequest &request) override;
 
     QStringList names{BuiltInPdfPrinterName()};
+    // The desktop's default printer as the print system names it.
+    QString defaultPrinter;
     QString current = BuiltInPdfPrinterName();
     int paper = 9;
     int orient = PortraitOrientation;
@@ -179,6 +186,8 @@ public:
     bool failJobEnd = false;
     // When set, a failed end is the print system's refusal with this reason.
     QString jobRefusal;
+    // The print system takes the list but stays silent on the job.
+    bool jobUnanswered = false;
     // Every printer made current, in order.
     QStringList madeCurrent;
     QList<Job> jobs;

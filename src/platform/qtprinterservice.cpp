@@ -20,6 +20,20 @@
 
 namespace kelvarino {
 
+// A question to the print system, asked on a thread of its own and shared
+// with it. The thread stops at the question's deadline; a question that
+// outlived the wait anyway (its thread not yet done) is abandoned.
+template <class Answer>
+struct PrintSystemQuestion
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::chrono::steady_clock::time_point deadline;
+    bool done = false;
+    bool abandoned = false;
+    Answer answer;
+};
+
 namespace {
 
 // A printer paper code as a page size; A4 for a code the platform does not know.
@@ -49,8 +63,56 @@ QPageLayout paperLayout(const PrinterJobRequest &request, bool asLaidOut)
     return QPageLayout(size, layoutOrientation(request.orientation), QMarginsF());
 }
 
-// Silence of the print system after which one of its answers is given up.
-constexpr double PrintSystemSilenceSeconds = 2;
+// How long one question to the print system may take in all: the reading of
+// its printers, or the handing over of a job. A working print system answers
+// in a fraction of it.
+constexpr double PrintSystemLimitSeconds = 2;
+
+// Starts ask() on a thread of its own, given the limit in seconds. Detached:
+// a print server that never answers must not hold up the end of the program.
+template <class Question, class Ask>
+std::shared_ptr<Question> askOffThread(Ask ask)
+{
+    auto question = std::make_shared<Question>();
+    question->deadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(PrintSystemLimitSeconds));
+    std::thread([question, ask = std::move(ask)] {
+        auto answer = ask(PrintSystemLimitSeconds);
+        const std::lock_guard lock(question->mutex);
+        question->answer = std::move(answer);
+        question->done = true;
+        question->finished.notify_all();
+    }).detach();
+    return question;
+}
+
+// Waits for a question until its deadline (and the little its thread needs to
+// give up), repainting the windows meanwhile when called on their thread;
+// true when it was answered in time. Input waits for the answer.
+template <class Question>
+bool awaitAnswer(Question &question)
+{
+    using namespace std::chrono;
+    const auto until = question.deadline + 250ms;
+    const QCoreApplication *application = QCoreApplication::instance();
+    const bool repaint = application && QThread::currentThread() == application->thread();
+    std::unique_lock lock(question.mutex);
+    // A working print system answers before the windows need repainting.
+    question.finished.wait_for(lock, 100ms, [&] { return question.done; });
+    while (!question.done && steady_clock::now() < until) {
+        if (repaint) {
+            lock.unlock();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+            lock.lock();
+        }
+        question.finished.wait_until(lock, std::min(until, steady_clock::now() + 50ms),
+                                     [&] { return question.done; });
+    }
+    if (!question.done)
+        question.abandoned = true;
+    return question.done;
+}
 
 class PdfJob final : public PrinterJob
 {
@@ -60,6 +122,7 @@ public:
         writer_.setResolution(1200);
         writer_.setPageLayout(paperLayout(request, true));
         writer_.setCreator(QStringLiteral("Κελβαρίνο"));
+        writer_.setTitle(request.title);
     }
     bool open() { return file_.open(QIODevice::WriteOnly); }
     QPaintDevice *device() override { return &writer_; }
@@ -78,35 +141,48 @@ private:
 class DesktopPrinterJob final : public PrinterJob
 {
 public:
-    DesktopPrinterJob(const QString &name, const PrinterJobRequest &request) : writer_(&file_)
+    DesktopPrinterJob(const QString &name, const PrinterJobRequest &request) : writer_(file_.get())
     {
         const QPageLayout layout = paperLayout(request, false);
         writer_.setResolution(1200);
         writer_.setPageLayout(layout);
         writer_.setCreator(QStringLiteral("Κελβαρίνο"));
+        writer_.setTitle(request.title);
         submission_.printer = name;
-        submission_.title = QStringLiteral("Κελβαρίνο");
+        submission_.title = request.title.isEmpty() ? QStringLiteral("Κελβαρίνο") : request.title;
         submission_.media = layout.pageSize().key();
         submission_.landscape = request.orientation == LandscapeOrientation;
         submission_.copies = request.copies;
     }
-    bool open() { return file_.open(); }
+    bool open() { return file_->open(); }
     QPaintDevice *device() override { return &writer_; }
     bool makesCopies() const override { return true; }
     bool newPage() override { return writer_.newPage(); }
+    // Hands the laid-out file to the print system on a thread of its own
+    // (which keeps the file until it is done), so that the windows repaint
+    // while it answers; one that stays silent past the limit took no job.
     bool end() override
     {
-        if (!file_.flush() || file_.error() != QFileDevice::NoError)
+        if (!file_->flush() || file_->error() != QFileDevice::NoError)
             return false;
-        submission_.file = file_.fileName();
-        answer_ = SubmitToPrintSystem(submission_, PrintSystemSilenceSeconds);
+        submission_.file = file_->fileName();
+        const auto question = askOffThread<Submission>(
+            [submission = submission_, file = file_](double limit) { return SubmitToPrintSystem(submission, limit); });
+        if (awaitAnswer(*question)) {
+            const std::lock_guard lock(question->mutex);
+            answer_ = question->answer;
+        } else {
+            answer_ = {false, true, {}};
+        }
         return answer_.taken;
     }
     QString refusal() const override { return answer_.reason; }
     bool printSystemSilent() const override { return answer_.silent; }
 
 private:
-    QTemporaryFile file_;
+    using Submission = PrintSystemQuestion<PrintSystemAnswer>;
+
+    std::shared_ptr<QTemporaryFile> file_ = std::make_shared<QTemporaryFile>();
     QPdfWriter writer_;
     PrintSystemJob submission_;
     PrintSystemAnswer answer_;
@@ -129,60 +205,16 @@ void QtPrinterService::prepare()
     startReading();
 }
 
-struct QtPrinterService::ListReading
-{
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    // A question gave up waiting for it: when it ends, its list is older
-    // than the next question and is read again.
-    bool abandoned = false;
-    PrinterList list;
-};
-
-namespace {
-
-// Waits for the reading until the time limit, repainting the windows
-// meanwhile; true when it finished.
-bool awaitReading(QtPrinterService::ListReading &reading, std::chrono::milliseconds limit)
-{
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + limit;
-    const QCoreApplication *application = QCoreApplication::instance();
-    const bool repaint = application && QThread::currentThread() == application->thread();
-    std::unique_lock lock(reading.mutex);
-    // A working print system answers before the windows need repainting.
-    reading.finished.wait_for(lock, 100ms, [&] { return reading.done; });
-    while (!reading.done && steady_clock::now() < deadline) {
-        if (repaint) {
-            lock.unlock();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-            lock.lock();
-        }
-        reading.finished.wait_for(lock, 50ms, [&] { return reading.done; });
-    }
-    return reading.done;
-}
-
-} // namespace
-
 void QtPrinterService::startReading() const
 {
+    // A reading under way is waited for again by the next question rather
+    // than started a second time.
     if (reading_) {
         const std::lock_guard lock(reading_->mutex);
         if (!reading_->done || !reading_->abandoned)
             return;
     }
-    reading_ = std::make_shared<ListReading>();
-    // Detached: a print server that never answers must not hold up the end
-    // of the program either.
-    std::thread([reading = reading_] {
-        PrinterList list = ReadPrintSystemPrinters(PrintSystemSilenceSeconds);
-        const std::lock_guard lock(reading->mutex);
-        reading->list = std::move(list);
-        reading->done = true;
-        reading->finished.notify_all();
-    }).detach();
+    reading_ = askOffThread<ListReading>([](double limit) { return ReadPrintSystemPrinters(limit); });
 }
 
 PrinterList QtPrinterService::listPrinters() const
@@ -190,14 +222,12 @@ PrinterList QtPrinterService::listPrinters() const
     startReading();
     const std::shared_ptr<ListReading> reading = reading_;
     PrinterList list;
-    if (awaitReading(*reading, std::chrono::milliseconds(ListTimeLimitMs))) {
+    if (awaitAnswer(*reading)) {
         const std::lock_guard lock(reading->mutex);
-        list = reading->list;
+        list = reading->answer;
         if (reading_ == reading)
             reading_.reset();
     } else {
-        const std::lock_guard lock(reading->mutex);
-        reading->abandoned = true;
         list.answered = false;
     }
     if (!list.names.contains(BuiltInPdfPrinterName()))
@@ -299,8 +329,8 @@ namespace {
 class PictureJob final : public PrinterJob
 {
 public:
-    PictureJob(FixedPrinterService::Job &record, bool failEnd, const QString &refusal)
-        : record_(record), failEnd_(failEnd), refusal_(refusal)
+    PictureJob(FixedPrinterService::Job &record, bool failEnd, const QString &refusal, bool unanswered)
+        : record_(record), failEnd_(failEnd || unanswered), refusal_(refusal), unanswered_(unanswered)
     {
     }
     QPaintDevice *device() override
@@ -321,11 +351,13 @@ public:
         return !failEnd_;
     }
     QString refusal() const override { return failEnd_ ? refusal_ : QString(); }
+    bool printSystemSilent() const override { return unanswered_; }
 
 private:
     FixedPrinterService::Job &record_;
     bool failEnd_;
     QString refusal_;
+    bool unanswered_;
     QPicture picture_;
 };
 
@@ -376,8 +408,8 @@ PrinterList FixedPrinterService::listPrinters() const
 PrinterList FixedPrinterService::knownPrinters() const
 {
     if (!printSystemAnswers)
-        return {{BuiltInPdfPrinterName()}, QString(), {}, false};
-    return {names, QString(), refusingPrinters, true};
+        return {{BuiltInPdfPrinterName()}, QString(), {}, false, {}};
+    return {names, defaultPrinter, refusingPrinters, true, {}};
 }
 
 void FixedPrinterService::setCurrentPrinter(const QString &name)
@@ -422,7 +454,7 @@ std::unique_ptr<PrinterJob> FixedPrinterService::startJob(const PrinterJobReques
         return std::make_unique<RecordedPdfJob>(std::move(pdf), jobs.last(), failJobEnd);
     }
     jobs.append({current, request, 0, false});
-    return std::make_unique<PictureJob>(jobs.last(), failJobEnd || !jobRefusal.isEmpty(), jobRefusal);
+    return std::make_unique<PictureJob>(jobs.last(), failJobEnd || !jobRefusal.isEmpty(), jobRefusal, jobUnanswered);
 }
 
 } // namespace kelvarino

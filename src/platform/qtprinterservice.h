@@ -9,15 +9,13 @@
 
 namespace kelvarino {
 
+template <class Answer>
+struct PrintSystemQuestion;
+
 // The printers installed on the desktop, plus the built-in PDF printer.
 class QtPrinterService final : public PrinterService
 {
 public:
-    // How long the windows wait for the print system's list. It only guards
-    // against a print server that accepts the connection and never answers:
-    // a working one answers in a fraction of a second.
-    static constexpr int ListTimeLimitMs = 6000;
-
     PrinterList listPrinters() const override;
     PrinterList knownPrinters() const override;
     // The current printer: the desktop's default printer at first, the
@@ -36,16 +34,15 @@ public:
     // question.
     void prepare();
 
-    struct ListReading;
+    using ListReading = PrintSystemQuestion<PrinterList>;
 
 private:
     void startReading() const;
     // The papers of a printer as the print system last stated them.
     PrinterPapers papersOf(const QString &name) const;
 
-    // The reading of the list under way, shared with its thread; a reading
-    // that outlived the time limit is waited for again by the next question
-    // rather than started a second time.
+    // The reading of the list under way, shared with its thread; each
+    // question but one that finds a reading under way starts a new one.
     mutable std::shared_ptr<ListReading> reading_;
     // The outcome of the last question, and the papers of the last answer:
     // what the windows' thread knows of the print system without asking it.

@@ -124,7 +124,13 @@ QString askPdfFile(const PrintingContext &context)
 
 } // namespace
 
-bool PrintDocument(const PrintingContext &context, const PrintSetting &slot, int copies,
+QString JobTitle(const QString &reportName, const QString &dataFileName)
+{
+    const QString work = dataFileName.trimmed().isEmpty() ? QStringLiteral("Νέο") : dataFileName.trimmed();
+    return reportName.trimmed() + QStringLiteral(" - ") + work;
+}
+
+bool PrintDocument(const PrintingContext &context, const QString &reportName, const PrintSetting &slot, int copies,
                    const DocumentPainter &document)
 {
     const Platform &platform = context.platform;
@@ -137,6 +143,7 @@ bool PrintDocument(const PrintingContext &context, const PrintSetting &slot, int
         request.paperCode = platform.printers->paperCode();
         request.orientation = orientation;
         request.copies = std::max(1, copies);
+        request.title = JobTitle(reportName, context.state.DataFileName);
         const PageGeometry paper = PageGeometry::of(slot);
         request.paperWidthTwips = paper.PaperWidth[0];
         request.paperHeightTwips = paper.PaperHeight[0];

@@ -35,9 +35,15 @@ using DocumentPainter = std::function<void(PageSink &pages)>;
 // built-in PDF printer first asks for the file (a cancelled dialog prints
 // nothing) and writes it whole or not at all. A job that cannot start or whose
 // output cannot be written shows "Έχετε κάποιο πρόβλημα με τον εκτυπωτή σας.".
-// Answers whether the document was printed.
-bool PrintDocument(const PrintingContext &context, const PrintSetting &slot, int copies,
+// The job is titled with the report's name and the work's (JobTitle). Answers
+// whether the document was printed.
+bool PrintDocument(const PrintingContext &context, const QString &reportName, const PrintSetting &slot, int copies,
                    const DocumentPainter &document);
+
+// A print job's title: the report's name as its window shows it, then the data
+// file's name without its folder ("Νέο", as the main window says, for a work
+// never saved), so that each report of each work is told apart in a queue.
+QString JobTitle(const QString &reportName, const QString &dataFileName);
 
 // The message of a printer that cannot print.
 void ShowPrinterProblem(const Platform &platform);

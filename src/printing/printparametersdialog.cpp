@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -86,17 +85,17 @@ PrintParametersDialog::PrintParametersDialog(const PrintingContext &context, int
     copiesBar_->setRange(1, MaxCopies);
     copiesBar_->setSingleStep(1);
     copiesBar_->setPageStep(5);
-    // Tall enough that its track shows beside the thumb at any count, so that
-    // a click there can add or remove five copies: the two arrows plus a track
-    // three text boxes high.
-    const int arrow = copiesBar_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, copiesBar_);
-    copiesBar_->setFixedHeight(2 * arrow + 3 * std::max(arrow, copiesBox_->sizeHint().height()));
+    // Beside the box and as tall as it, as a pair of arrows that step the count.
+    copiesBar_->setFixedHeight(copiesBox_->sizeHint().height());
     connect(copiesBar_, &QScrollBar::valueChanged, this,
             [this](int value) { copiesBox_->setText(QString::number(MaxCopies + 1 - value)); });
+    auto *countBox = new QHBoxLayout;
+    countBox->setSpacing(0);
+    countBox->addWidget(copiesBox_);
+    countBox->addWidget(copiesBar_);
     auto *copies = new QHBoxLayout;
     copies->addWidget(copiesCaption);
-    copies->addWidget(copiesBox_);
-    copies->addWidget(copiesBar_);
+    copies->addLayout(countBox);
     copies->addStretch();
 
     auto *printer = new ClickLabel(context_.state.ProgramPrinter, this);

@@ -983,7 +983,7 @@ void ReportPreview::sendToPrinter(const std::function<void(PageSink &, bool)> &d
     const QString font = context_.state.PreferredFont;
     const PrintChoice choice = dialogs().askPrintParameters(pageRows_, pageColumns_);
     if (choice.confirmed) {
-        PrintDocument(context_, settings(), choice.copies,
+        PrintDocument(context_, report_.title(), settings(), choice.copies,
                       [&](PageSink &pages) { document(pages, choice.allPages); });
     }
     if (context_.state.PreferredFont != font)
@@ -994,7 +994,7 @@ bool ReportPreview::printPages(const PrintChoice &choice)
 {
     if (!hasPages_)
         return false;
-    return PrintDocument(context_, settings(), choice.copies, [&](PageSink &pages) {
+    return PrintDocument(context_, report_.title(), settings(), choice.copies, [&](PageSink &pages) {
         report_.printDocument(*this, pages, choice.allPages);
     });
 }

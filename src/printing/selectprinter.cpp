@@ -17,6 +17,22 @@
 
 namespace kelvarino {
 
+namespace {
+
+// The list's entry of a stored program printer that the silent print system
+// could not confirm: named, and marked so.
+QString silentPrinterEntry(const QString &name)
+{
+    return name + QStringLiteral(" (δεν απαντά)");
+}
+
+QString systemPrinterText(const QString &name)
+{
+    return QStringLiteral("Εκτυπωτής Συστήματος: ") + name;
+}
+
+} // namespace
+
 SelectPrinter::SelectPrinter(const PrintingContext &context, QWidget *parent)
     : PrinterWindow(context, parent)
 {
@@ -45,7 +61,7 @@ SelectPrinter::SelectPrinter(const PrintingContext &context, QWidget *parent)
     screenFontList_->setMaxVisibleItems(20);
     commonFontsLabel_ = new QLabel(QStringLiteral("Κοινές γραμματοσειρές οθόνης/εκτυπωτή"), this);
     screenFontsLabel_ = new QLabel(QStringLiteral("Γραμματοσειρές μόνο οθόνης"), this);
-    systemPrinterLabel_ = new QLabel(QStringLiteral("Εκτυπωτής Συστήματος: ") + state.SystemPrinter, this);
+    systemPrinterLabel_ = new QLabel(systemPrinterText(state.SystemPrinter), this);
     preferredFontLabel_ = new QLabel(QStringLiteral("Προτιμώμενη Γραμματοσειρά: ") + state.PreferredFont, this);
     acceptFont_ = new QPushButton(QStringLiteral("Ορισμός προτιμώμενων: γραμματοσειράς και εκτυπωτή προγράμματος"), this);
     printSystemMessage_ = new QLabel(this);
@@ -97,6 +113,12 @@ void SelectPrinter::firstTick()
         installed = context_.platform.printers->listPrinters();
         setBusy(false);
     }
+    // The system's default printer as it is now: it may have changed, or
+    // the print system may have been silent when the program started.
+    if (installed.answered && !installed.defaultName.isEmpty()) {
+        context_.state.SystemPrinter = installed.defaultName;
+        systemPrinterLabel_->setText(systemPrinterText(installed.defaultName));
+    }
     showPrinters(installed);
     if (printerList_->count() == 0)
         return;
@@ -106,11 +128,18 @@ void SelectPrinter::firstTick()
 void SelectPrinter::showPrinters(const PrinterList &installed)
 {
     printerList_->clear();
-    printerList_->addItems(installed.names);
-    // A program printer that is no longer installed, or of a print system
-    // that does not answer: the first printer, the stored choice unchanged
-    // until another is made.
-    programPrinterIndex_ = std::max<qsizetype>(0, installed.names.indexOf(context_.state.ProgramPrinter));
+    for (const QString &name : installed.names)
+        printerList_->addItem(name, name);
+    // A print system that does not answer has not said that the program
+    // printer is gone: it stays first in the list, marked, and chosen, so the
+    // window says what the menu and the print dialog use; the built-in
+    // printer is taken only when the user chooses it.
+    const QString &stored = context_.state.ProgramPrinter;
+    if (!installed.answered && !stored.isEmpty() && !installed.names.contains(stored))
+        printerList_->insertItem(0, silentPrinterEntry(stored), stored);
+    // A program printer that is no longer installed: the first printer, the
+    // stored choice unchanged until another is made.
+    programPrinterIndex_ = std::max(0, printerList_->findData(stored));
     printerList_->setCurrentIndex(-1);
     printSystemMessage_->setText(installed.answered ? QString() : PrintSystemSilentText());
     printSystemMessage_->setVisible(!installed.answered);
@@ -141,7 +170,7 @@ void SelectPrinter::compare()
     screenFontsLabel_->setText(QStringLiteral("Γραμματοσειρές μόνο οθόνης"));
     commonFontsLabel_->setText(QStringLiteral("Κοινές γραμματοσειρές οθόνης/εκτυπωτή"));
     PrinterService &printers = *context_.platform.printers;
-    printers.setCurrentPrinter(printerList_->currentText());
+    printers.setCurrentPrinter(printerName(printerList_->currentIndex()));
     const QStringList printer = printers.printerFonts();
     const QStringList screen = printers.screenFonts();
     scalepic_->setGeometry(picfonts_->width() / 4, picfonts_->height() / 2 - 8, picfonts_->width() / 2, 16);
@@ -207,7 +236,7 @@ void SelectPrinter::makeProgramPrinter()
         return;
     }
     programPrinterIndex_ = selected;
-    state.ProgramPrinter = printerList_->itemText(selected);
+    state.ProgramPrinter = printerName(selected);
     if (context_.captions)
         context_.captions->setPrinterCaption(PrinterCaptionOf(state.ProgramPrinter));
     WriteAutoloadFile(context_);
@@ -223,8 +252,8 @@ void SelectPrinter::makeSystemPrinter()
     const int selected = printerList_->currentIndex();
     if (selected < 0)
         return;
-    context_.state.SystemPrinter = printerList_->itemText(selected);
-    systemPrinterLabel_->setText(QStringLiteral("Εκτυπωτής Συστήματος: ") + context_.state.SystemPrinter);
+    context_.state.SystemPrinter = printerName(selected);
+    systemPrinterLabel_->setText(systemPrinterText(context_.state.SystemPrinter));
 }
 
 void SelectPrinter::acceptFont()
@@ -242,6 +271,11 @@ void SelectPrinter::acceptFont()
     if (context_.captions)
         context_.captions->setFontsCaption(FontsCaptionOf(state.PreferredFont));
     makeProgramPrinter();
+}
+
+QString SelectPrinter::printerName(int index) const
+{
+    return printerList_->itemData(index).toString();
 }
 
 QString SelectPrinter::labelText(const QString &name) const

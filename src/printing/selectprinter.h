@@ -34,6 +34,9 @@ public:
     QComboBox *printers() const { return printerList_; }
     QComboBox *commonFonts() const { return commonFontList_; }
     QComboBox *screenFonts() const { return screenFontList_; }
+    // The device name of entry index of the printer list (its text may
+    // carry a mark).
+    QString printerName(int index) const;
     QString labelText(const QString &name) const;
     QString sampleFont() const;
 

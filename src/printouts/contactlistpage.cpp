@@ -329,7 +329,9 @@ bool ContactListPage::printList(int copies, bool allPages)
     PrintSetting sheet;
     sheet.PaperSize = 9;
     sheet.Portrait = False16;
-    return PrintDocument(context_, sheet, copies, [this, allPages](PageSink &pages) {
+    // The report is named as in the window's caption, after the "/".
+    const QString name = spec_.captionTitle.mid(1);
+    return PrintDocument(context_, name, sheet, copies, [this, allPages](PageSink &pages) {
         if (!allPages) {
             drawListPage(pages.nextPage(), 1, 0, 0, currentPage_);
             return;

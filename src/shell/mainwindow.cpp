@@ -536,7 +536,12 @@ void MainWindow::InitPrinters()
     if (state.PreferredFont.isEmpty())
         state.PreferredFont = QStringLiteral("Arial Greek");
     QAction *selectPrinter = menus_->action(QStringLiteral("selectPrinter"));
-    const PrinterList installed = context_.platform.printers ? context_.platform.printers->listPrinters() : PrinterList();
+    PrinterList installed;
+    if (context_.platform.printers) {
+        // One question, begun at the program's start, within one limit.
+        const WaitCursor hourglass;
+        installed = context_.platform.printers->listPrinters();
+    }
     const QStringList &printers = installed.names;
     if (printers.isEmpty()) {
         state.PrintingPossible = false;

@@ -196,9 +196,12 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("all.pdf"));
         f.dialogs.printChoices = {PrintChoice{true, 1, true}};
         f.doubles.fileDialogs.saveAnswers = {pdf};
+        f.state.DataFileName = QStringLiteral("work.s43");
         w->sendAllFlatsToPrinter();
         QCOMPARE(f.doubles.printers.jobs.size(), 1);
         QCOMPARE(f.doubles.printers.jobs[0].pages, 6);
+        QCOMPARE(f.doubles.printers.jobs[0].request.title,
+                 QStringLiteral("Ειδοποιητήρια και Αποδείξεις πληρωμής - work.s43"));
         const QStringList pages = PdfPages(pdf);
         QCOMPARE(pages.size(), 6);
         for (int i = 0; i < 6; ++i) {

@@ -2,17 +2,24 @@
 // that cannot be reached or never answer, and the papers it names.
 
 #include "platform/cupsprintsystem.h"
+#include "platform/qtprinterservice.h"
 #include "testprogram.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <atomic>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 using namespace kelvarino;
 
@@ -31,7 +38,8 @@ PrinterList readFrom(const QString &server)
     return list;
 }
 
-// A server socket that takes connections into its queue and never answers.
+// A server socket that takes connections and never answers; it counts the
+// connections it took.
 class SilentServer
 {
 public:
@@ -44,19 +52,54 @@ public:
         std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
         listening_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
             && ::listen(fd_, 8) == 0;
+        if (listening_)
+            taking_ = std::thread([this] { takeConnections(); });
     }
     ~SilentServer()
     {
+        stop_ = true;
+        if (taking_.joinable())
+            taking_.join();
+        for (int taken : taken_)
+            ::close(taken);
         if (fd_ >= 0)
             ::close(fd_);
     }
     SilentServer(const SilentServer &) = delete;
     SilentServer &operator=(const SilentServer &) = delete;
     bool listening() const { return listening_; }
+    int connections() const { return connections_; }
 
 private:
+    void takeConnections()
+    {
+        while (!stop_) {
+            pollfd waiting{fd_, POLLIN, 0};
+            if (::poll(&waiting, 1, 20) == 1) {
+                const int taken = ::accept(fd_, nullptr, nullptr);
+                if (taken >= 0) {
+                    taken_.push_back(taken);
+                    ++connections_;
+                }
+            }
+        }
+    }
+
     int fd_ = -1;
     bool listening_ = false;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> connections_ = 0;
+    std::vector<int> taken_;
+    std::thread taking_;
+};
+
+// Counts the events the windows' thread handles: a zero timer fires only
+// when the event loop runs.
+struct EventsHandled
+{
+    EventsHandled() { QTimer::singleShot(0, &context, [this] { ++count; }); }
+    QObject context;
+    int count = 0;
 };
 
 } // namespace
@@ -82,6 +125,51 @@ private slots:
         const PrinterList silent = readFrom(path);
         QVERIFY(!silent.answered);
         QVERIFY(silent.names.isEmpty());
+    }
+
+    // A silent print system is asked once for its list (the question begun
+    // ahead of time is the one awaited) and a job is handed to it off the
+    // windows' thread: both times the windows' events run while it is silent,
+    // the list is no answer and the job is not printed but said to be
+    // unanswered.
+    void aSilentPrintSystemIsAskedOnceAndNeverHoldsTheWindows()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("silent.sock"));
+        SilentServer server(path);
+        QVERIFY(server.listening());
+        qputenv("CUPS_SERVER", path.toLocal8Bit());
+        QtPrinterService printers;
+        printers.prepare();
+        {
+            const EventsHandled events;
+            const PrinterList list = printers.listPrinters();
+            QVERIFY(!list.answered);
+            QCOMPARE(list.names, QStringList{BuiltInPdfPrinterName()});
+            QVERIFY(events.count > 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 1, 60000);
+        QCOMPARE(printers.knownPrinters().answered, false);
+        QCOMPARE(server.connections(), 1);
+
+        printers.setCurrentPrinter(QStringLiteral("PdfQ"));
+        PrinterJobRequest request;
+        request.title = QStringLiteral("Ταμείο διαχείρισης - work.s43");
+        const std::unique_ptr<PrinterJob> job = printers.startJob(request);
+        QVERIFY(job);
+        QVERIFY(job->makesCopies());
+        {
+            QPainter painter(job->device());
+            painter.drawText(100, 100, QStringLiteral("Ταμείο"));
+        }
+        {
+            const EventsHandled events;
+            QVERIFY(!job->end());
+            QVERIFY(events.count > 0);
+        }
+        QVERIFY(job->printSystemSilent());
+        QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 2, 60000);
+        qunsetenv("CUPS_SERVER");
     }
 
     void papersAreKnownByEitherName_data()

@@ -110,27 +110,38 @@ private slots:
     }
 
     // A print system that does not answer: the printer window says so in the
-    // print dialog's words and offers the built-in printer with its fonts.
-    // Closed without a choice it changes nothing; the built-in printer can be
+    // print dialog's words, and shows the stored program printer first,
+    // marked, and chosen, with the built-in printer after it. Closed without
+    // a choice it changes nothing; the built-in printer is taken only when
     // chosen. The print system is asked once the window shows. The font
-    // overview says so too.
+    // overview says so too. When it answers again, the next opening reads
+    // the system's default printer afresh.
     void aSilentPrintSystemLeavesTheChoiceToTheUser()
     {
         FontFixture f;
         f.doubles.printers.printSystemAnswers = false;
         f.state.ProgramPrinter = QStringLiteral("Office");
+        f.state.SystemPrinter = BuiltInPdfPrinterName();
+        const QStringList listed{QStringLiteral("Office (δεν απαντά)"), BuiltInPdfPrinterName()};
         {
             SelectPrinter selection(f.withCaptions());
             QCOMPARE(f.doubles.printers.listQuestions, 0);
             selection.firstTick();
             QCOMPARE(f.doubles.printers.listQuestions, 1);
-            QCOMPARE(ItemsOf(*selection.printers()), QStringList{BuiltInPdfPrinterName()});
-            QCOMPARE(selection.printers()->currentText(), BuiltInPdfPrinterName());
+            QCOMPARE(ItemsOf(*selection.printers()), listed);
+            QCOMPARE(selection.printers()->currentIndex(), 0);
+            QCOMPARE(selection.printerName(0), QStringLiteral("Office"));
+            QCOMPARE(f.doubles.printers.current, QStringLiteral("Office"));
             QCOMPARE(selection.labelText(QStringLiteral("lPrintSystem")),
                      QStringLiteral("Το σύστημα εκτυπώσεων του υπολογιστή δεν απαντά. Δοκιμάστε ξανά σε λίγο ή "
                                     "επιλέξτε τον εκτυπωτή PDF."));
-            QCOMPARE(selection.commonFonts()->count(), 4);
+            QCOMPARE(selection.labelText(QStringLiteral("lSystemPrinter")),
+                     QStringLiteral("Εκτυπωτής Συστήματος: PDF"));
+            QCOMPARE(selection.commonFonts()->count(), 2);
             QCOMPARE(selection.commonFonts()->currentText(), QStringLiteral("DejaVu Sans"));
+            // Looking at the built-in printer is no choice of it.
+            selection.choosePrinter(1);
+            QCOMPARE(selection.commonFonts()->count(), 4);
             selection.done(0);
         }
         // The font overview says the same in place of the printer's name.
@@ -146,11 +157,27 @@ private slots:
         QVERIFY(!QFile::exists(f.autoloadPath()));
         QVERIFY(f.doubles.messages.shown.isEmpty());
 
-        SelectPrinter again(f.withCaptions());
-        again.firstTick();
-        again.makeProgramPrinter();
-        QCOMPARE(f.state.ProgramPrinter, BuiltInPdfPrinterName());
-        QVERIFY(QFile::exists(f.autoloadPath()));
+        {
+            SelectPrinter again(f.withCaptions());
+            again.firstTick();
+            again.choosePrinter(1);
+            again.makeProgramPrinter();
+            QCOMPARE(f.state.ProgramPrinter, BuiltInPdfPrinterName());
+            QVERIFY(QFile::exists(f.autoloadPath()));
+            again.done(0);
+        }
+
+        // The print system answers again, with its own default printer.
+        f.doubles.printers.printSystemAnswers = true;
+        f.doubles.printers.defaultPrinter = QStringLiteral("Office");
+        SelectPrinter answered(f.withCaptions());
+        answered.firstTick();
+        QCOMPARE(ItemsOf(*answered.printers()), (QStringList{QStringLiteral("Office"), BuiltInPdfPrinterName()}));
+        QCOMPARE(answered.printers()->currentText(), BuiltInPdfPrinterName());
+        QVERIFY(answered.labelText(QStringLiteral("lPrintSystem")).isEmpty());
+        QCOMPARE(answered.labelText(QStringLiteral("lSystemPrinter")), QStringLiteral("Εκτυπωτής Συστήματος: Office"));
+        QCOMPARE(f.state.SystemPrinter, QStringLiteral("Office"));
+        answered.done(0);
     }
 
     void printerSelectionComparesFontsExactly()

@@ -69,16 +69,25 @@ private slots:
         QVERIFY(!again.choice().confirmed);
     }
 
-    // Real clicks on the copies bar as laid out: its track must show beside the
-    // thumb on both sides, a click above the thumb adds five copies and one
-    // below removes five; the up arrow adds one, the down arrow removes one.
-    void copiesBarClicks()
+    // The copies bar as laid out: right beside its box and as tall as it; a
+    // real click on its up arrow adds a copy, on its down arrow removes one,
+    // within 1 to 20.
+    void copiesBarStandsBesideItsBox()
     {
         PrintingFixture f;
         PrintParametersDialog dialog(f.context(), 1, 1);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QScrollBar *bar = dialog.copiesBar();
+        const auto *box = dialog.findChild<QLineEdit *>();
+        QVERIFY(box);
+        const QRect boxArea(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+        const QRect barArea(bar->mapTo(&dialog, QPoint(0, 0)), bar->size());
+        QCOMPARE(barArea.top(), boxArea.top());
+        QCOMPARE(barArea.height(), boxArea.height());
+        QVERIFY2(barArea.left() > boxArea.right() && barArea.left() - boxArea.right() <= 3,
+                 qPrintable(QStringLiteral("box ends at %1, bar begins at %2").arg(boxArea.right()).arg(barArea.left())));
+
         const auto part = [bar](QStyle::SubControl control) {
             QStyleOptionSlider option;
             option.initFrom(bar);
@@ -97,27 +106,18 @@ private slots:
             QVERIFY2(area.height() >= 4 && area.width() >= 4, "too small to be clicked");
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, area.center());
         };
-
-        // One copy: the thumb rests at the bottom, the whole track above it.
-        QVERIFY(part(QStyle::SC_ScrollBarAddPage).height() <= 0);
-        click(part(QStyle::SC_ScrollBarSubPage));
-        QCOMPARE(dialog.copiesText(), QStringLiteral("6"));
-        QCOMPARE(dialog.copiesFromBar(), 6);
-        click(part(QStyle::SC_ScrollBarSubPage));
-        QCOMPARE(dialog.copiesText(), QStringLiteral("11"));
-        click(part(QStyle::SC_ScrollBarAddPage));
-        QCOMPARE(dialog.copiesText(), QStringLiteral("6"));
         click(part(QStyle::SC_ScrollBarSubLine));
-        QCOMPARE(dialog.copiesText(), QStringLiteral("7"));
+        QCOMPARE(dialog.copiesText(), QStringLiteral("2"));
+        click(part(QStyle::SC_ScrollBarSubLine));
+        QCOMPARE(dialog.copiesFromBar(), 3);
         click(part(QStyle::SC_ScrollBarAddLine));
-        QCOMPARE(dialog.copiesFromBar(), 6);
-
-        // At the upper bound the track lies wholly below the thumb.
+        QCOMPARE(dialog.copiesText(), QStringLiteral("2"));
         dialog.typeCopies(QStringLiteral("20"));
         dialog.leaveCopies();
-        QVERIFY(part(QStyle::SC_ScrollBarSubPage).height() <= 0);
-        click(part(QStyle::SC_ScrollBarAddPage));
-        QCOMPARE(dialog.copiesText(), QStringLiteral("15"));
+        click(part(QStyle::SC_ScrollBarSubLine));
+        QCOMPARE(dialog.copiesText(), QStringLiteral("20"));
+        click(part(QStyle::SC_ScrollBarAddLine));
+        QCOMPARE(dialog.copiesFromBar(), 19);
         dialog.reject();
     }
 

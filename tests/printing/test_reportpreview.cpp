@@ -361,6 +361,66 @@ private slots:
         QCOMPARE(refused.icon, MessageIcon::Critical);
     }
 
+    // A job the print system stays silent on (it answered the list) is not
+    // printed either: the user reads that the print system did not answer.
+    void aJobThePrintSystemLeavesUnansweredIsReported()
+    {
+        PrintingFixture f;
+        const QString office = QStringLiteral("Office");
+        f.doubles.printers.names = {office, BuiltInPdfPrinterName()};
+        f.doubles.printers.current = f.state.ProgramPrinter = f.state.SystemPrinter = office;
+        f.doubles.printers.jobUnanswered = true;
+        auto preview = f.open();
+        QVERIFY(!preview->printPages(PrintChoice{true, 1, true}));
+        QVERIFY(!f.doubles.printers.jobs.last().ended);
+        const MessageRequest silent = f.doubles.messages.shown.last();
+        QCOMPARE(silent.title, QStringLiteral("Εκτυπωτές"));
+        QCOMPARE(silent.text, QStringLiteral("Το σύστημα εκτυπώσεων του υπολογιστή δεν απαντά. Δοκιμάστε ξανά σε "
+                                             "λίγο ή επιλέξτε τον εκτυπωτή PDF."));
+    }
+
+    // Each job is titled with the report and the work's file name, so that a
+    // queue (and a PDF-writing one's files) tells them apart; the PDF
+    // printer's file carries the title too.
+    void jobsAreTitledWithTheReportAndTheWork_data()
+    {
+        QTest::addColumn<QString>("dataFileName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("saved") << QStringLiteral("work.s43") << QStringLiteral("Δοκιμαστική αναφορά - work.s43");
+        QTest::newRow("Greek name") << QStringLiteral("Πολυκατοικία Α.s43")
+                                    << QStringLiteral("Δοκιμαστική αναφορά - Πολυκατοικία Α.s43");
+        QTest::newRow("never saved") << QString() << QStringLiteral("Δοκιμαστική αναφορά - Νέο");
+    }
+    void jobsAreTitledWithTheReportAndTheWork()
+    {
+        QFETCH(QString, dataFileName);
+        QFETCH(QString, title);
+        PrintingFixture f;
+        f.state.DataFileName = dataFileName;
+        const QString office = QStringLiteral("Office");
+        f.doubles.printers.names = {office, BuiltInPdfPrinterName()};
+        f.doubles.printers.current = f.state.ProgramPrinter = f.state.SystemPrinter = office;
+        auto preview = f.open();
+        QVERIFY(preview->printPages(PrintChoice{true, 1, false}));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("titled.pdf"));
+        f.doubles.printers.current = f.state.ProgramPrinter = f.state.SystemPrinter = BuiltInPdfPrinterName();
+        f.doubles.fileDialogs.saveAnswers = {pdf};
+        QVERIFY(preview->printPages(PrintChoice{true, 1, false}));
+        QCOMPARE(f.doubles.printers.jobs.size(), 2);
+        QCOMPARE(f.doubles.printers.jobs[0].request.title, title);
+        QCOMPARE(f.doubles.printers.jobs[1].request.title, title);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished());
+        QString pdfTitle;
+        for (const QString &line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Title:")))
+                pdfTitle = line.mid(6).trimmed();
+        QCOMPARE(pdfTitle, title);
+    }
+
     // The PDF printer prints every paper of the page setup at the size the
     // preview lays out, in both orientations (a standard size within a
     // millimetre keeps its standard name and size).

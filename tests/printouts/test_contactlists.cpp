@@ -215,6 +215,8 @@ private slots:
         QCOMPARE(f.dialogs.asked[0].rows, 2);
         QCOMPARE(f.doubles.printers.jobs.size(), 1);
         QCOMPARE(f.doubles.printers.jobs[0].pages, 2);
+        // Named as the window's caption names the list; this work was never saved.
+        QCOMPARE(f.doubles.printers.jobs[0].request.title, QStringLiteral("Στοιχεία εμπλεκομένων προσώπων - Νέο"));
         QVERIFY(QFile::exists(pdf));
         // A job that cannot start says so.
         f.dialogs.printChoices = {PrintChoice{true, 1, false}};
