@@ -26,7 +26,7 @@ constexpr Qt::WindowFlags HelpWindowFlags =
 // The help window's own size where it has room, and the least it is made
 // to stand beside a window.
 constexpr QSize PreferredSize(640, 560);
-constexpr QSize MinimumSize(300, 240);
+constexpr QSize MinimumSize(280, 200);
 
 // A window is where it was placed when its corner moved by no more than the
 // window manager's rounding.

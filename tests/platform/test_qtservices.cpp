@@ -222,7 +222,7 @@ private slots:
     void theHelpGoesWhereTheScreenHasRoomBesideTheWindow()
     {
         const QRect area(0, 0, 1280, 800);
-        const QSize preferred(640, 560), minimum(300, 240);
+        const QSize preferred(640, 560), minimum(280, 200);
         struct Case
         {
             const char *asker;
