@@ -68,6 +68,7 @@ QtHelpService::QtHelpService(QString helpFolder) : folder_(std::move(helpFolder)
 
 QtHelpService::~QtHelpService()
 {
+    dropLoan();
     if (modalHolder_)
         modalHolder_->removeEventFilter(&watch_);
     closeAll();
@@ -86,16 +87,10 @@ QTextBrowser *QtHelpService::ensureWindow()
         window_->setAttribute(Qt::WA_DeleteOnClose);
         window_->setOpenExternalLinks(true);
         window_->setWindowTitle(QStringLiteral("Βοήθεια του Κελβαρίνο"));
-        if (userPlaced_) {
-            window_->resize(userPlace_.size());
+        // Placed where the user put the last one, else by placeBeside().
+        window_->resize(userPlaced_ ? userPlace_.size() : PreferredSize);
+        if (userPlaced_)
             window_->move(userPlace_.topLeft());
-        } else {
-            window_->resize(PreferredSize);
-            if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                window_->move(area.right() - window_->width() - 20, area.top() + 40);
-            }
-        }
         window_->installEventFilter(&watch_);
     }
     return window_;
@@ -260,9 +255,9 @@ void QtHelpService::placeBeside(const QWidget *asker)
             frame = FrameOfShownWindows(asker);
         outer = PlaceBeside(asker->geometry().marginsAdded(frame), area, PreferredSize, MinimumSize);
     }
-    if (outer.isNull()) {
-        outer = QRect(QPoint(area.right() - PreferredSize.width() - 20, area.top() + 40), PreferredSize);
-    }
+    // Without room beside the window: at the top right of the screen.
+    if (outer.isNull())
+        outer = QRect(QPoint(area.right() - PreferredSize.width() - 20, area.top() + 40), PreferredSize).intersected(area);
     setPlace(outer);
 }
 
