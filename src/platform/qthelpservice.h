@@ -25,10 +25,15 @@ namespace kelvarino {
 //
 // It stands above every window of the program while it takes input, whatever
 // is clicked: above its modal window and whatever lies below it (a preview
-// that covers the screen included). A modal window opened after it, such as a
-// message box, blocks it and comes above it; when that closes, the help
-// window stands above again. While another program is active it stands as
-// any window does.
+// that covers the screen included). A dialog opened after it (the page setup
+// of a preview) takes it along while it is open: the help stays in sight
+// above that dialog and takes input. A message box opened after it blocks it
+// and comes above it; when that closes, the help window stands above again.
+// While another program is active it stands as any window does.
+//
+// It is placed beside the window that asked for it, or that took it along,
+// where the screen has room, so that it covers none of that window's
+// controls; once the user has moved it, it stays where the user put it.
 class QtHelpService final : public HelpService
 {
 public:
@@ -64,6 +69,25 @@ private:
     // The modal window open now, else the owner.
     QWidget *currentHolder() const;
     void moveTo(QWidget *holder);
+    // A modal window opened after the help window blocks it: a dialog takes it
+    // along, a message box stays above it.
+    void followModal();
+    // Lends the help window to a dialog opened after it, which then holds its
+    // input and its place above; nothing when `dialog` is null.
+    void lendTo(QWidget *dialog);
+    // The dialog that held the help window on loan has closed.
+    void endLoan();
+    void dropLoan();
+    // The window the help window's input and place belong to now.
+    QWidget *holder() const;
+    // Beside `asker` where the screen has room, else at the default place,
+    // unless the user has placed the help window.
+    void placeBeside(const QWidget *asker);
+    void setPlace(const QRect &outer);
+    // Whether the user has moved or resized the help window since it was
+    // placed; looked at before the window is placed again and as it closes,
+    // when the window manager is done with it.
+    void noteUserPlace();
     // Whether a modal window of the program blocks the help window's input.
     bool blocked() const;
     // Keeps the help window above the program's windows while it takes input
@@ -74,6 +98,10 @@ private:
     QPointer<QWidget> owner_;
     QPointer<QTextBrowser> window_;
     QPointer<QWidget> modalHolder_; // the modal window that holds the help window, if one does
+    QPointer<QWidget> lentTo_; // the dialog opened after the help window that holds it on loan, if one does
+    QRect placed_; // where the help window was placed: its outer corner and its own size
+    bool userPlaced_ = false; // the user has moved or resized the help window
+    QRect userPlace_; // where the user put it, likewise, for the next help window
     Watch watch_{*this};
 };
 

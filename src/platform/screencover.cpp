@@ -1,38 +1,13 @@
 #include "platform/screencover.h"
 
+#include "platform/windowframe.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
 namespace kelvarino {
-
-namespace {
-
-QMargins FrameOf(const QWidget *window)
-{
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-// The frame the window manager gives the program's windows, as one shown
-// window has it; none before any is framed (or without a window manager).
-QMargins FrameOfShownWindows(const QWidget *except)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows) {
-        if (window == except || !window->isVisible())
-            continue;
-        const QMargins frame = FrameOf(window);
-        if (!frame.isNull())
-            return frame;
-    }
-    return {};
-}
-
-} // namespace
 
 ScreenCover::ScreenCover(QWidget *window) : QObject(window), window_(window) {}
 

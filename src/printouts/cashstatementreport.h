@@ -15,7 +15,6 @@ public:
 
     int slot() const override { return 4; }
     QString title() const override { return QStringLiteral("Ταμείο διαχείρισης"); }
-    int helpTopic() const override { return 5020; }
     QStringList widthNames() const override;
     void defaultPrintParameters(PrintSetting &slot) override;
     void printPage(const PageRequest &page) override;

@@ -19,6 +19,9 @@ class FlatTableReport : public PreviewReport
 public:
     explicit FlatTableReport(AppState &state) : state_(state) {}
 
+    // Both tables, the cash statement and the per-mille table, share one section of the previews' page.
+    int helpTopic() const override { return 5020; }
+    QString helpSection() const override { return QStringLiteral("tables"); }
     ReportSizes bestBoxSizes(PageSurface &target) override;
     QStringList heightNames() const override { return {QStringLiteral("Ύψος κελιών")}; }
     SizeRule heightRule(int index) const override;

@@ -20,7 +20,6 @@ public:
 
     int slot() const override { return 6; }
     QString title() const override { return QStringLiteral("Χιλιοστά"); }
-    int helpTopic() const override { return 5020; }
     QStringList widthNames() const override;
     void defaultPrintParameters(PrintSetting &slot) override;
     void printPage(const PageRequest &page) override;

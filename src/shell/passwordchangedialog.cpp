@@ -46,7 +46,7 @@ void PasswordChangeDialog::confirm()
         return;
     }
     const FixedText<8> proposed = PasswordRule::fit(proposed_->text());
-    if (PasswordRule::typedPart(proposed_->text()) != PasswordRule::typedPart(validate_->text())) {
+    if (proposed != PasswordRule::fit(validate_->text())) {
         messages->error(QStringLiteral("Πρόβλημα στον ορισμό νέου κωδικού προσπέλασης των δεδομένων σας"),
                         QStringLiteral("Πρέπει να εισάγετε το νέο κωδικό προσπέλασης των δεδομένων σας 2 φορές, "
                                        "ακριβώς με τον ίδιο τρόπο. ")

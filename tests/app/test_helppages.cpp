@@ -364,6 +364,13 @@ private slots:
              "5305#filters"},
             {"collective statement", inReport("Συγκεντρωτική", preview), "5020#statement"},
             {"notifications", inReport("Ειδοποιητήρια", preview), "5020#notifications"},
+            {"cash statement", inReport("Ταμείο", preview), "5020#tables"},
+            {"per-mille table",
+             [this] {
+                 const auto modal = OnModal<ReportPreview>([](ReportPreview *p) { QTest::keyClick(p, Qt::Key_F1); });
+                 window_->runCommand(QStringLiteral("perMilleTable"));
+             },
+             "5020#tables"},
             {"page setup over the notifications", inReport("Ειδοποιητήρια", [](ReportPreview *p) {
                  const auto setup = OnModal<PageSetupDialog>([](PageSetupDialog *d) { QTest::keyClick(d, Qt::Key_F1); });
                  p->action(QStringLiteral("pageSetup"))->trigger();

@@ -1,3 +1,4 @@
+#include "platform/helpplacement.h"
 #include "platform/qtclipboardservice.h"
 #include "platform/qthelpservice.h"
 #include "platform/qtmessageservice.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -17,6 +19,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -211,6 +214,100 @@ private slots:
         QCOMPARE(mainWindow.findChildren<QTextBrowser *>().size(), 1);
         help.closeAll();
         QTRY_VERIFY(!help.window());
+    }
+
+    // The help window's place beside the window that asked for it: the side
+    // with the most room, the preferred size where it fits, no less than the
+    // minimum, nothing when the window leaves no room.
+    void theHelpGoesWhereTheScreenHasRoomBesideTheWindow()
+    {
+        const QRect area(0, 0, 1280, 800);
+        const QSize preferred(640, 560), minimum(280, 200);
+        struct Case
+        {
+            const char *asker;
+            QRect window, help;
+        };
+        const Case cases[] = {
+            {"centred dialog: right, narrowed", {440, 250, 400, 300}, {848, 240, 432, 560}},
+            {"at the left edge: right, whole", {0, 100, 500, 400}, {508, 100, 640, 560}},
+            {"at the right edge: left", {780, 0, 500, 300}, {132, 0, 640, 560}},
+            {"wide: below", {100, 0, 1080, 300}, {100, 308, 640, 492}},
+            {"wide, low: above", {100, 500, 1080, 300}, {100, 0, 640, 492}},
+            {"no side with the minimum", {150, 150, 980, 500}, {}},
+            {"the whole screen", area, {}},
+        };
+        for (const Case &c : cases) {
+            const QRect placed = PlaceBeside(c.window, area, preferred, minimum);
+            QVERIFY2(placed == c.help, c.asker);
+            if (!placed.isNull()) {
+                QVERIFY2(!placed.intersects(c.window) && area.contains(placed), c.asker);
+            }
+        }
+    }
+
+    // Help asked for from a dialog, or opened before a dialog that takes it
+    // along, stands beside that dialog and covers none of its buttons; once
+    // the user has moved it, it stays where the user put it, also when it is
+    // opened anew.
+    void theHelpStandsBesideItsDialogUntilTheUserMovesIt()
+    {
+        QWidget mainWindow;
+        mainWindow.show();
+        const QRect area = mainWindow.screen()->availableGeometry();
+        QtHelpService help(QStringLiteral(KV_SOURCE_DIR "/help"));
+        help.setOwner(&mainWindow);
+        const auto dialogAt = [&mainWindow](QPoint corner) {
+            auto *dialog = new QDialog(&mainWindow);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+            buttons->setGeometry(20, 150, 240, 40);
+            dialog->setGeometry(QRect(corner, QSize(280, 200)));
+            dialog->setModal(true);
+            return dialog;
+        };
+        const auto coversNothingOf = [&help](const QDialog *dialog) {
+            const QRect place = help.window()->frameGeometry();
+            if (place.intersects(dialog->frameGeometry()))
+                return false;
+            for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (place.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    return false;
+            return true;
+        };
+
+        // Asked for from a dialog at the left of the screen.
+        QPointer<QDialog> asker = dialogAt(area.topLeft() + QPoint(10, 40));
+        asker->show();
+        help.showTopic(70);
+        QTextBrowser *window = help.window();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(coversNothingOf(asker));
+        asker->close();
+
+        // Opened before a dialog that takes it along: beside that dialog.
+        QPointer<QDialog> later = dialogAt(QPoint(area.right() - 290, area.top() + 40));
+        later->show();
+        QCOMPARE(window->windowHandle()->transientParent(), later->windowHandle());
+        QVERIFY(coversNothingOf(later));
+
+        // Moved by the user, it stays there, for the next dialogs and the next help window.
+        const QPoint usersPlace = later->frameGeometry().topLeft() + QPoint(20, 30);
+        window->move(usersPlace);
+        QPointer<QDialog> third = dialogAt(area.topLeft() + QPoint(10, 40));
+        third->show();
+        QCOMPARE(window->pos(), usersPlace);
+        help.showTopic(37);
+        QCOMPARE(window->pos(), usersPlace);
+        help.closeAll();
+        QTRY_VERIFY(!help.window());
+        help.showTopic(70);
+        QVERIFY(help.window());
+        QCOMPARE(help.window()->pos(), usersPlace);
+        help.closeAll();
+        for (QDialog *open : {third.data(), later.data()})
+            if (open)
+                open->close();
     }
 };
 

@@ -37,6 +37,31 @@ bool staysAbove(const QTextBrowser *help)
         && help->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+// A preview over the main window, with the program's own help window and
+// printing dialogs.
+struct HelpOverPreview
+{
+    HelpOverPreview()
+    {
+        mainWindow.resize(900, 700);
+        mainWindow.show();
+        help.setOwner(&mainWindow);
+    }
+    PrintingContext context()
+    {
+        PrintingContext c = f.context();
+        c.platform.help = &help;
+        c.dialogs = nullptr;
+        c.owner = &mainWindow;
+        return c;
+    }
+
+    QWidget mainWindow;
+    QtHelpService help{QStringLiteral(KV_SOURCE_DIR "/help")};
+    PrintingFixture f;
+    ReportPreview preview{context(), f.report, &mainWindow};
+};
+
 class TestPrintDialogs : public QObject
 {
     Q_OBJECT
@@ -361,18 +386,10 @@ private slots:
     // minimises it alone; F1 brings it back. The page setup closes it.
     void helpOfThePageSetupOverAPreviewStaysAboveIt()
     {
-        QWidget mainWindow;
-        mainWindow.resize(900, 700);
-        mainWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-        QtHelpService help(QStringLiteral(KV_SOURCE_DIR "/help"));
-        help.setOwner(&mainWindow);
-        PrintingFixture f;
-        PrintingContext context = f.context();
-        context.platform.help = &help;
-        context.dialogs = nullptr; // the program's own page setup
-        context.owner = &mainWindow;
-        ReportPreview preview(context, f.report, &mainWindow);
+        HelpOverPreview h;
+        QVERIFY(QTest::qWaitForWindowExposed(&h.mainWindow));
+        QtHelpService &help = h.help;
+        ReportPreview &preview = h.preview;
         bool reached = false;
         const auto inPreview = OnModal<ReportPreview>([&](ReportPreview *open) {
             const auto inSetup = OnModal<PageSetupDialog>([&](PageSetupDialog *setup) {
@@ -408,7 +425,7 @@ private slots:
                 // Minimised, it goes alone; F1 brings it back.
                 window->showMinimized();
                 QVERIFY(window->isMinimized());
-                QVERIFY(!setup->isMinimized() && !open->isMinimized() && !mainWindow.isMinimized());
+                QVERIFY(!setup->isMinimized() && !open->isMinimized() && !h.mainWindow.isMinimized());
                 setup->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(setup));
                 QTest::keyClick(setup, Qt::Key_F1);
@@ -421,6 +438,63 @@ private slots:
         });
         preview.showModal();
         QVERIFY(reached);
+    }
+
+    // F1 in a preview, then a printing dialog opened from it: the dialog takes
+    // the help window along, which stays above it and takes keys while it is
+    // open (a message box of the dialog comes above it until answered); the
+    // dialog closes it as it closes.
+    void helpOfAPreviewStaysAboveTheDialogsOpenedFromIt()
+    {
+        HelpOverPreview h;
+        QVERIFY(QTest::qWaitForWindowExposed(&h.mainWindow));
+        QtHelpService &help = h.help;
+        ReportPreview &preview = h.preview;
+        QStringList reached;
+        // Above the dialog and taking keys through the window system (the
+        // fixture's page is one line: Ctrl+A selects it), below
+        // its message box while that is open, above again after.
+        const auto followsItsDialog = [&help, &reached](QDialog *dialog) {
+            QTextBrowser *window = help.window();
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->windowHandle()->transientParent(), dialog->windowHandle());
+            QVERIFY(staysAbove(window));
+            window->setFocus();
+            QVERIFY(!window->textCursor().hasSelection());
+            QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            QVERIFY(window->textCursor().hasSelection());
+            bool belowTheBox = false;
+            {
+                const auto box = OnModal<QMessageBox>([&](QMessageBox *) { belowTheBox = !staysAbove(window); });
+                QMessageBox(QMessageBox::Warning, dialog->windowTitle(), QStringLiteral("x"), QMessageBox::Ok, dialog)
+                    .exec();
+            }
+            QVERIFY(belowTheBox);
+            QVERIFY(staysAbove(window));
+            QCOMPARE(window->windowHandle()->transientParent(), dialog->windowHandle());
+            reached << dialog->windowTitle();
+        };
+        const auto inPreview = OnModal<ReportPreview>([&](ReportPreview *open) {
+            const auto f1 = [&] {
+                open->action(QStringLiteral("help"))->trigger();
+                QVERIFY(help.window() && staysAbove(help.window()));
+                QCOMPARE(help.window()->windowHandle()->transientParent(), open->windowHandle());
+            };
+            f1();
+            {
+                const auto setup = OnModal<PageSetupDialog>(followsItsDialog);
+                open->action(QStringLiteral("pageSetup"))->trigger();
+            }
+            QTRY_VERIFY(!help.window());
+            f1();
+            {
+                const auto parameters = OnModal<PrintParametersDialog>(followsItsDialog);
+                open->action(QStringLiteral("sendToPrinter"))->trigger();
+            }
+            QTRY_VERIFY(!help.window());
+        });
+        preview.showModal();
+        QCOMPARE(reached, QStringList({QStringLiteral("Διαμόρφωση σελίδας"), QStringLiteral("Παράμετροι εκτύπωσης")}));
     }
 };
 

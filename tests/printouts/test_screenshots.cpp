@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
+#include <QPainter>
 #include <QTest>
 
 using namespace kelvarino;
@@ -32,12 +32,21 @@ private:
     QString folder_;
     PrintoutsFixture f_;
 
-    void save(QWidget *window, const QString &name)
+    // The window itself, with the popup open over it drawn where it stands: the
+    // screen around the window is never painted, so it is not taken.
+    void save(QWidget *window, const QString &name, QWidget *popup = nullptr)
     {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (popup)
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
         QTest::qWait(50);
-        QVERIFY(window->screen()->grabWindow(0).save(folder_ + QLatin1Char('/') + name + QStringLiteral(".png")));
+        QPixmap picture = window->grab();
+        if (popup) {
+            QPainter painter(&picture);
+            painter.drawPixmap(window->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+        }
+        QVERIFY(picture.save(folder_ + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
     // The page is fitted again once the window has its size on the screen.
     void show(ReportPreview &window)
@@ -86,7 +95,7 @@ private slots:
         QMenu *periods = report.periodsMenu();
         const QRect item = window.menus()->actionGeometry(periods->menuAction());
         periods->popup(window.menus()->mapToGlobal(item.bottomLeft()));
-        save(periods, QStringLiteral("permille-periods"));
+        save(&window, QStringLiteral("permille-periods"), periods);
         periods->hide();
     }
 

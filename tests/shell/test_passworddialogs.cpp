@@ -1,5 +1,6 @@
 #include "shell/passwordchangedialog.h"
 #include "shell/passwordentrydialog.h"
+#include "shell/passwordrule.h"
 #include "testprogram.h"
 
 #include <QLineEdit>
@@ -143,6 +144,54 @@ private slots:
         QVERIFY(state.AccessPassword.isBlank());
         QVERIFY(!state.PasswordSet);
         QVERIFY(state.DataChanged);
+    }
+
+    // A password is composed before it is cut to 8 characters, and the two new
+    // boxes compare as the passwords they store: an accent typed as a
+    // combining mark counts as part of its letter.
+    void typedPasswordsAreComposedThenCut()
+    {
+        const QString acute = QString(QChar(0x0301));
+        const QString alpha = QString(QChar(0x03B1)); // without its accent
+        struct Case
+        {
+            QString typed;
+            QString stored;
+        };
+        const Case cases[] = {
+            {QStringLiteral("άλφα"), QStringLiteral("άλφα")},
+            {alpha + acute + QStringLiteral("λφα"), QStringLiteral("άλφα")},
+            {alpha + acute + QStringLiteral("βγδεζηθ"), QStringLiteral("άβγδεζηθ")},
+            {QStringLiteral("abcdefg") + alpha + acute, QStringLiteral("abcdefgά")},
+            {QStringLiteral("  abcdefgh") + alpha + acute + QStringLiteral("  "), QStringLiteral("abcdefgh")},
+            {QStringLiteral(" ") + alpha + acute + QStringLiteral(" "), QStringLiteral("ά")},
+        };
+        for (const Case &c : cases) {
+            QCOMPARE(PasswordRule::typedPart(c.typed), c.stored);
+            QCOMPARE(PasswordRule::fit(c.typed), FixedText<8>(c.stored));
+            QVERIFY(PasswordRule::storable(c.typed));
+            // Opening a file that holds it.
+            TestPlatform doubles;
+            PasswordEntryDialog entry(FixedText<8>(c.stored), doubles.platform());
+            entry.passwordBox()->setText(c.typed);
+            entry.checkButton()->click();
+            QVERIFY2(entry.passwordAccepted(), qPrintable(c.stored));
+        }
+
+        // Typed one way and confirmed the other, both ways round.
+        const QString composed = QStringLiteral("άλφα");
+        const QString decomposed = alpha + acute + QStringLiteral("λφα");
+        for (const auto &[proposed, confirmed] : {std::pair(composed, decomposed), std::pair(decomposed, composed)}) {
+            TestPlatform doubles;
+            AppState state;
+            PasswordChangeDialog dialog(state, doubles.platform());
+            dialog.proposedBox()->setText(proposed);
+            dialog.validateBox()->setText(confirmed);
+            dialog.okButton()->click();
+            QVERIFY(doubles.messages.shown.isEmpty());
+            QCOMPARE(state.AccessPassword, FixedText<8>(composed));
+            QVERIFY(state.PasswordSet);
+        }
     }
 
     void charactersTheFileCannotHoldAreRefused()
