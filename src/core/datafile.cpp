@@ -281,7 +281,7 @@ bool readFixed(DataFileSource &in, Target &target, const Layout &layout, qint64 
 }
 
 // Writes the count and the records, each checked as it is written; false
-// (with the output unusable) at the first record whose references are broken.
+// (with the output unusable) at the first record that fails the record check.
 template <class Record, class Layout>
 bool writeList(ByteWriter &out, const std::vector<Record> &list, const Layout &layout, const RecordCheck &valid)
 {
