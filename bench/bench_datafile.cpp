@@ -108,15 +108,20 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-// Check, read into the staging copy, commit: what opening a file does.
+// Check, read into the staging copy, commit, stamp: what opening a file does.
+void open(AppState &state, DataFileReader &reader)
+{
+    const int version = reader.CheckDataFileVersion();
+    if (version != 2 || !reader.StoredPassword() || !ReadIntoStaging(state, reader, version))
+        qFatal("the benchmark file did not open");
+    CommitLoaded(state);
+    state.DataFileStamp = reader.finish();
+}
+
 void open(AppState &state, QByteArray bytes)
 {
     DataFileReader reader(std::move(bytes));
-    const int version = reader.CheckDataFileVersion();
-    UnpackPassword(reader.PackedPassword());
-    if (version != 2 || !ReadIntoStaging(state, reader, version))
-        qFatal("the benchmark file did not open");
-    CommitLoaded(state);
+    open(state, reader);
 }
 
 void setBytes(benchmark::State &state)
@@ -145,11 +150,15 @@ void PlainCopyInMemory(benchmark::State &state)
     setBytes(state);
 }
 
+// As the program opens a file: read from the disk section by section.
 void OpenFromFile(benchmark::State &state)
 {
     AppState app;
     for (auto _ : state) {
-        open(app, readAll(fixture().path));
+        DataFileOpening opening = OpenDataFile(fixture().path);
+        if (!opening.reader)
+            qFatal("the benchmark file did not open");
+        open(app, *opening.reader);
         benchmark::DoNotOptimize(app.Building.Expenses.data());
     }
     setBytes(state);

@@ -102,11 +102,12 @@ bool openDataFile(AppState &state, const QString &path, QString &error)
         error = DataFileMessages::foreignFile(fullPath);
         return false;
     }
-    if (!UnpackPassword(reader.PackedPassword()).isBlank()) {
+    const std::optional<FixedText<8>> password = reader.StoredPassword();
+    if (password && !password->isBlank()) {
         error = QStringLiteral("Το αρχείο ") + fullPath + QStringLiteral(" έχει κωδικό πρόσβασης.");
         return false;
     }
-    if (!ReadIntoStaging(state, reader, version)) {
+    if (!password || !ReadIntoStaging(state, reader, version)) {
         ClearStaging(state);
         error = DataFileMessages::damagedFile(fullPath);
         return false;

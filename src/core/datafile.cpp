@@ -169,34 +169,51 @@ qsizetype recordBytes(const Layout &layout)
     return measure.size();
 }
 
-// Whether a record's references name existing persons, flats and categories.
-// A common expense may name no flat (-1); an individual charge must name one.
-class ReferenceCheck
+// Whether a record's references name existing persons, flats and categories,
+// and its dates are days of the calendar. A common expense may name no flat
+// (-1); an individual charge must name one.
+class RecordCheck
 {
 public:
-    ReferenceCheck(std::size_t persons, std::size_t flats)
+    RecordCheck(std::size_t persons, std::size_t flats)
         : persons_(persons), flats_(flats)
     {
     }
-    explicit ReferenceCheck(const BuildingData &work)
-        : ReferenceCheck(work.Persons.size(), work.Flats.size())
+    explicit RecordCheck(const BuildingData &work)
+        : RecordCheck(work.Persons.size(), work.Flats.size())
     {
     }
 
-    bool operator()(const AdministratorPeriod &a) const { return isIndex(a.Person, persons_); }
-    bool operator()(const OccupancyPeriod &o) const { return isIndex(o.Person, persons_) && isIndex(o.Flat, flats_); }
+    bool operator()(const AdministratorPeriod &a) const
+    {
+        return isIndex(a.Person, persons_) && inCalendar(a.FromDate, a.ToDate);
+    }
+    bool operator()(const OccupancyPeriod &o) const
+    {
+        return isIndex(o.Person, persons_) && isIndex(o.Flat, flats_) && inCalendar(o.FromDate, o.ToDate);
+    }
     bool operator()(const ExpenseRecord &e) const
     {
         const bool commonWithoutFlat = e.AllFlats != 0 && e.Flat == -1;
-        return isIndex(e.Category, CategoryCount) && (commonWithoutFlat || isIndex(e.Flat, flats_));
+        return isIndex(e.Category, CategoryCount) && (commonWithoutFlat || isIndex(e.Flat, flats_))
+            && inCalendar(e.Date);
     }
-    bool operator()(const PaymentRecord &p) const { return isIndex(p.Flat, flats_); }
-    // Flats, persons, professionals and issues refer to nothing.
+    bool operator()(const PaymentRecord &p) const { return isIndex(p.Flat, flats_) && inCalendar(p.Date); }
+    bool operator()(const IssueRecord &i) const { return inCalendar(i.IssueDate, i.PeriodFrom, i.PeriodTo); }
+    bool operator()(const ShareColumn &c) const { return inCalendar(c.EndDate); }
+    // Flats, persons and professionals refer to nothing and hold no date.
     template <class Record>
     bool operator()(const Record &) const { return true; }
 
 private:
     static bool isIndex(int index, std::size_t count) { return index >= 0 && std::size_t(index) < count; }
+    // The program writes no date outside the calendar (the unset date lies
+    // within it): any other number is damage, which no report may show.
+    template <class... Dates>
+    static bool inCalendar(Dates... dates)
+    {
+        return (IsCalendarDay(dates) && ...);
+    }
 
     std::size_t persons_;
     std::size_t flats_;
@@ -209,10 +226,10 @@ constexpr qint64 SectionBytes = qint64(1) << 20;
 // A count of records; none when the file ends first or it is negative.
 std::optional<qint16> readCount(DataFileSource &in)
 {
-    const std::optional<QByteArray> bytes = in.take(qint64(sizeof(qint16)));
+    const std::optional<QByteArrayView> bytes = in.take(qint64(sizeof(qint16)));
     if (!bytes)
         return std::nullopt;
-    const qint16 count = ByteReader(*bytes).i16();
+    const qint16 count = ByteReader(bytes->data(), bytes->size()).i16();
     return count < 0 ? std::nullopt : std::optional<qint16>(count);
 }
 
@@ -220,25 +237,30 @@ std::optional<qint16> readCount(DataFileSource &in)
 // (while it is still at hand). The records' bytes must be in the file before
 // the list is made.
 template <class Record, class Layout>
-bool readList(DataFileSource &in, std::vector<Record> &list, const Layout &layout, const ReferenceCheck &valid)
+bool readList(DataFileSource &in, std::vector<Record> &list, const Layout &layout, const RecordCheck &valid)
 {
     const std::optional<qint16> count = readCount(in);
     const qint64 size = recordBytes<Record>(layout);
     if (!count || qint64(*count) * size > in.remaining())
         return false;
-    // Blank records first: a field the format lacks keeps its default.
-    list.assign(std::size_t(*count), Record());
+    const std::size_t total = std::size_t(*count);
+    const Record blank{};
+    list.clear();
+    list.reserve(total);
     const std::size_t perSection = std::size_t(std::max<qint64>(1, SectionBytes / size));
-    for (std::size_t first = 0; first < list.size(); first += perSection) {
-        const std::size_t n = std::min(perSection, list.size() - first);
-        const std::optional<QByteArray> bytes = in.take(qint64(n) * size);
+    for (std::size_t first = 0; first < total; first += perSection) {
+        const std::size_t n = std::min(perSection, total - first);
+        const std::optional<QByteArrayView> bytes = in.take(qint64(n) * size);
         if (!bytes)
             return false;
         // The section holds exactly its records: no test per field.
         BasicByteReader<false> records(bytes->constData(), bytes->size());
-        for (std::size_t k = first; k < first + n; ++k) {
-            layout(records, list[k]);
-            if (!valid(list[k]))
+        for (std::size_t k = 0; k < n; ++k) {
+            // Each record starts as a copy of the blank one (cheaper than
+            // making it anew): a field the format lacks keeps its default.
+            Record &record = list.emplace_back(blank);
+            layout(records, record);
+            if (!valid(record))
                 return false;
         }
     }
@@ -250,7 +272,7 @@ bool readList(DataFileSource &in, std::vector<Record> &list, const Layout &layou
 template <class Target, class Layout>
 bool readFixed(DataFileSource &in, Target &target, const Layout &layout, qint64 size)
 {
-    const std::optional<QByteArray> bytes = in.take(size);
+    const std::optional<QByteArrayView> bytes = in.take(size);
     if (!bytes)
         return false;
     BasicByteReader<false> fields(bytes->constData(), bytes->size());
@@ -259,9 +281,9 @@ bool readFixed(DataFileSource &in, Target &target, const Layout &layout, qint64 
 }
 
 // Writes the count and the records, each checked as it is written; false
-// (with the output unusable) at the first record whose references are broken.
+// (with the output unusable) at the first record that fails the record check.
 template <class Record, class Layout>
-bool writeList(ByteWriter &out, const std::vector<Record> &list, const Layout &layout, const ReferenceCheck &valid)
+bool writeList(ByteWriter &out, const std::vector<Record> &list, const Layout &layout, const RecordCheck &valid)
 {
     out.expect(qsizetype(sizeof(qint16)) + qsizetype(list.size()) * recordBytes<Record>(layout));
     out(qint16(list.size()));
@@ -278,7 +300,7 @@ qsizetype columnBytes(std::size_t flatCount)
     return recordBytes<ShareColumn>(columnLayout(0)) + qsizetype(flatCount) * BytesPerFlatInColumn;
 }
 
-bool readColumns(DataFileSource &in, BuildingData &staging)
+bool readColumns(DataFileSource &in, BuildingData &staging, const RecordCheck &valid)
 {
     std::array<qint16, CategoryCount> counts{};
     qint64 total = 0;
@@ -304,7 +326,7 @@ bool readColumns(DataFileSource &in, BuildingData &staging)
         columns.reserve(std::size_t(counts[c]));
         for (int k = 0; k < counts[c]; ++k) {
             ShareColumn column = ShareColumn::zeros(int(flatCount));
-            if (!readFixed(in, column, layout, size))
+            if (!readFixed(in, column, layout, size) || !valid(column))
                 return false;
             columns.push_back(std::move(column));
         }
@@ -312,7 +334,9 @@ bool readColumns(DataFileSource &in, BuildingData &staging)
     return true;
 }
 
-void writeColumns(ByteWriter &out, const BuildingData &work)
+// False (with the output unusable) at the first column that breaks the
+// record check.
+bool writeColumns(ByteWriter &out, const BuildingData &work, const RecordCheck &valid)
 {
     qsizetype total = 0;
     for (const auto &columns : work.ShareColumns) {
@@ -322,8 +346,12 @@ void writeColumns(ByteWriter &out, const BuildingData &work)
     out.expect(total * columnBytes(work.Flats.size()));
     const auto layout = columnLayout(work.Flats.size());
     for (const auto &columns : work.ShareColumns)
-        for (const ShareColumn &column : columns)
+        for (const ShareColumn &column : columns) {
+            if (!valid(column))
+                return false;
             layout(out, column);
+        }
+    return true;
 }
 
 bool columnsFitFlats(const BuildingData &work)
@@ -341,7 +369,7 @@ bool columnsFitFlats(const BuildingData &work)
 }
 
 template <class Record>
-bool allValid(const std::vector<Record> &list, const ReferenceCheck &valid)
+bool allValid(const std::vector<Record> &list, const RecordCheck &valid)
 {
     return std::all_of(list.begin(), list.end(), [&](const Record &record) { return valid(record); });
 }
@@ -395,6 +423,14 @@ FixedText<8> UnpackPassword(const PackedPasswordPair &packed)
     return password;
 }
 
+bool IsTypablePassword(const FixedText<8> &password)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(password.data());
+    const auto control = [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; };
+    return std::none_of(bytes, bytes + FixedText<8>::Width, control)
+        && (bytes[0] != ' ' || password.isBlank());
+}
+
 namespace DataFileMessages {
 QString readTitle()
 {
@@ -442,9 +478,12 @@ QString unreadableFile(const QString &fullPath, DataFileProblem problem)
 
 bool IsStorableWork(const BuildingData &work)
 {
-    const ReferenceCheck valid(work);
+    const RecordCheck valid(work);
     return shapeFits(work) && allValid(work.Administrators, valid) && allValid(work.Owners, valid)
-        && allValid(work.Residents, valid) && allValid(work.Expenses, valid) && allValid(work.Payments, valid);
+        && allValid(work.Residents, valid) && allValid(work.Expenses, valid) && allValid(work.Payments, valid)
+        && allValid(work.Issues, valid)
+        && std::all_of(work.ShareColumns.begin(), work.ShareColumns.end(),
+                       [&](const auto &columns) { return allValid(columns, valid); });
 }
 
 qint64 LargestDataFileSize()
@@ -538,6 +577,12 @@ PackedPasswordPair DataFileReader::PackedPassword() const
     return in.ok() ? packed : PackPassword(FixedText<8>());
 }
 
+std::optional<FixedText<8>> DataFileReader::StoredPassword() const
+{
+    const FixedText<8> password = UnpackPassword(PackedPassword());
+    return IsTypablePassword(password) ? std::optional<FixedText<8>>(password) : std::nullopt;
+}
+
 bool DataFileReader::ReadDataFile(int version, BuildingData &staging)
 {
     fontField_.clear();
@@ -552,10 +597,10 @@ bool DataFileReader::ReadDataFile(int version, BuildingData &staging)
 
         // Flats and persons come first, so every later reference is checked
         // against them as it is read.
-        const ReferenceCheck nothingToRefer(0, 0);
+        const RecordCheck nothingToRefer(0, 0);
         bool ok = readList(in, staging.Flats, FlatLayout, nothingToRefer)
             && readList(in, staging.Persons, PersonLayout, nothingToRefer);
-        const ReferenceCheck valid(staging);
+        const RecordCheck valid(staging);
         if (version >= 2)
             ok = ok && readList(in, staging.Professionals, ProfessionalLayout, valid);
         else
@@ -564,7 +609,7 @@ bool DataFileReader::ReadDataFile(int version, BuildingData &staging)
             && readList(in, staging.Owners, OccupancyLayout, valid)
             && readList(in, staging.Residents, OccupancyLayout, valid)
             && readList(in, staging.Expenses, expenseLayout(version), valid)
-            && readList(in, staging.Payments, PaymentLayout, valid) && readColumns(in, staging)
+            && readList(in, staging.Payments, PaymentLayout, valid) && readColumns(in, staging, valid)
             && readList(in, staging.Issues, IssueLayout, valid);
         PrintSettingSlots settings{};
         const auto everySlot = [](auto &io, auto &all) {
@@ -599,7 +644,7 @@ QByteArray WriteDataFile(const BuildingData &work, const FixedText<8> &password,
     out(packed[0]);
     out(packed[1]);
     HeaderLayout(out, work);
-    const ReferenceCheck valid(work);
+    const RecordCheck valid(work);
     const bool storable = writeList(out, work.Flats, FlatLayout, valid)
         && writeList(out, work.Persons, PersonLayout, valid)
         && writeList(out, work.Professionals, ProfessionalLayout, valid)
@@ -608,8 +653,7 @@ QByteArray WriteDataFile(const BuildingData &work, const FixedText<8> &password,
         && writeList(out, work.Expenses, expenseLayout(2), valid) && writeList(out, work.Payments, PaymentLayout, valid);
     if (!storable)
         return QByteArray();
-    writeColumns(out, work);
-    if (!writeList(out, work.Issues, IssueLayout, valid))
+    if (!writeColumns(out, work, valid) || !writeList(out, work.Issues, IssueLayout, valid))
         return QByteArray();
     for (const PrintSetting &slot : work.PrintSettings)
         PrintSettingLayout(out, slot);

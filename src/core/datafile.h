@@ -20,6 +20,12 @@ using PackedPasswordPair = std::array<qint32, 2>;
 PackedPasswordPair PackPassword(const FixedText<8> &password);
 FixedText<8> UnpackPassword(const PackedPasswordPair &packed);
 
+// Whether a password can have been typed and stored: no control code (bytes
+// 0 to 31 and 127, which no one types into a text box), and no blank before
+// its first character, since the blanks at both ends of a typed password are
+// removed. The blank password (eight blanks) is one of them.
+bool IsTypablePassword(const FixedText<8> &password);
+
 // Why a data file could not be opened or read.
 enum class DataFileProblem {
     None,
@@ -45,7 +51,7 @@ QString unreadableFile(const QString &fullPath, DataFileProblem problem);
 // MaxListCount records; with flats, every category has at least one per-mille
 // column and every column one entry per flat; without flats, no columns; every
 // person, flat and category reference in range (a common expense may name no
-// flat, -1). The reader refuses a file that breaks them and the writer a work
+// flat, -1); every date a day of the calendar (IsCalendarDay). The reader refuses a file that breaks them and the writer a work
 // that does, so whatever is saved opens again.
 bool IsStorableWork(const BuildingData &work);
 
@@ -74,6 +80,9 @@ public:
     // gives the numbers of the blank password, so opening it asks for no
     // password and ReadDataFile then refuses it as damaged.
     PackedPasswordPair PackedPassword() const;
+    // The password those numbers hold; none when no one can have typed it
+    // (IsTypablePassword), which makes the file damaged.
+    std::optional<FixedText<8>> StoredPassword() const;
     // Reads the work after the password into the staging copy, once. False
     // when the file is damaged, cannot be read to the end of the work, or
     // holds more than memory takes; the staging then holds a partial work for

@@ -71,7 +71,6 @@ BoundedFile::Refusal BoundedFile::open()
         return refusal;
     }
     size_ = qint64(info.st_size);
-    modified_ = qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec);
     return Refusal::None;
 }
 
@@ -88,6 +87,17 @@ QByteArray BoundedFile::read(qint64 n)
     QByteArray bytes = file_.read(length);
     bytesRead_ += bytes.size();
     return bytes;
+}
+
+qint64 BoundedFile::read(char *to, qint64 n)
+{
+    const qint64 length = allowed(n);
+    if (length == 0)
+        return 0;
+    const qint64 got = file_.read(to, length);
+    if (got > 0)
+        bytesRead_ += got;
+    return got;
 }
 
 QByteArray BoundedFile::peek(qint64 n)

@@ -35,13 +35,14 @@ public:
     Refusal open();
     // The file's size when it was opened.
     qint64 size() const { return size_; }
-    // Its last modification when it was opened, in nanoseconds since 1970.
-    qint64 modified() const { return modified_; }
     // The bytes read so far.
     qint64 position() const { return bytesRead_; }
     // Up to n more bytes: fewer at the end of the file, and never more than
     // the size at opening in all.
     QByteArray read(qint64 n);
+    // The same into the caller's buffer, which holds at least n bytes; the
+    // number of bytes read, -1 when the disk failed.
+    qint64 read(char *to, qint64 n);
     // Up to n bytes ahead, which the next read gives again.
     QByteArray peek(qint64 n);
     // Everything not yet read, up to the size at opening.
@@ -56,7 +57,6 @@ private:
     QString path_;
     qint64 maxBytes_;
     qint64 size_ = 0;
-    qint64 modified_ = 0;
     qint64 bytesRead_ = 0;
     QFile file_;
 };

@@ -36,12 +36,16 @@ double dayNumber(const QDate &date)
 
 QDate dateOfDay(double day)
 {
+    // Outside the calendar (NaN and the infinities included) the number of
+    // days would not fit the integer it is converted to.
+    if (!IsCalendarDay(day))
+        return QDate();
     return epoch().addDays(qint64(std::floor(day)));
 }
 
 QString formatDate(double day)
 {
-    if (!IsDateSet(day) || !std::isfinite(day))
+    if (!IsDateSet(day) || !IsCalendarDay(day))
         return QString();
     const QDate date = dateOfDay(day);
     return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year(), 4, 10, QLatin1Char('0'));
@@ -75,7 +79,9 @@ std::optional<double> parseDate(const QString &text)
     const QDate date(year, month, day);
     if (!date.isValid())
         return std::nullopt;
-    return dayNumber(date);
+    // A four-digit year below 100 is no date the data file can hold.
+    const double number = dayNumber(date);
+    return IsCalendarDay(number) ? std::optional<double>(number) : std::nullopt;
 }
 
 double today(const Clock &clock)

@@ -114,9 +114,15 @@ void FileCommands::openRecentFile(int index)
     const QString name = entry.FileName.trimmed();
     const QString path = folder + name;
     // A file that is there but cannot be read is named with the reason by the
-    // opening; only one that is gone leaves the list.
+    // opening, and something that is no file at all (a folder, a FIFO, a
+    // device) is refused as the command line refuses it, without opening it;
+    // only a name that is gone leaves the list.
     const BoundedFile::Refusal found = BoundedFile::inspect(path, LargestDataFileSize());
-    if (name.isEmpty() || found == BoundedFile::Refusal::Missing || found == BoundedFile::Refusal::NotRegular) {
+    if (!name.isEmpty() && found == BoundedFile::Refusal::NotRegular) {
+        showForeignFile(path);
+        return;
+    }
+    if (name.isEmpty() || found == BoundedFile::Refusal::Missing) {
         context_.platform.messages->error(QStringLiteral("Άνοιγμα αρχείου δεδομένων"),
                                           QStringLiteral("Το αρχείο δεδομένων του προγράμματος:") + LineFeed
                                               + LineFeed + path + LineFeed + LineFeed
@@ -143,6 +149,16 @@ QString FileCommands::readErrorTitle(Way way)
                                    : QStringLiteral("Πρόβλημα με την ανάγνωση του αρχείου δεδομένων");
 }
 
+void FileCommands::showForeignFile(const QString &path)
+{
+    context_.platform.messages->error(DataFileMessages::readTitle(), DataFileMessages::foreignFile(path));
+}
+
+void FileCommands::showDamagedFile(const QString &path)
+{
+    context_.platform.messages->error(DataFileMessages::readTitle(), DataFileMessages::damagedFile(path));
+}
+
 std::optional<FileCommands::StagedFile> FileCommands::stage(const QString &path, Way way, bool askPassword,
                                                             int recentIndex)
 {
@@ -154,14 +170,20 @@ std::optional<FileCommands::StagedFile> FileCommands::stage(const QString &path,
     DataFileReader &reader = *opening.reader;
     const int version = reader.CheckDataFileVersion();
     if (version < 0) {
-        context_.platform.messages->error(DataFileMessages::readTitle(), DataFileMessages::foreignFile(path));
+        showForeignFile(path);
         if (way == Way::Recent) {
             RemoveUsedFile(context_.state, recentIndex);
             view_.showRecentFiles();
         }
         return std::nullopt;
     }
-    const FixedText<8> password = UnpackPassword(reader.PackedPassword());
+    // A password no one can type is damage, not a question.
+    const std::optional<FixedText<8>> stored = reader.StoredPassword();
+    if (!stored) {
+        showDamagedFile(path);
+        return std::nullopt;
+    }
+    const FixedText<8> password = *stored;
     if (askPassword && !password.isBlank()) {
         PasswordEntryDialog dialog(password, context_.platform, window_);
         const QtModalCursor pointer;
@@ -170,7 +192,7 @@ std::optional<FileCommands::StagedFile> FileCommands::stage(const QString &path,
             return std::nullopt;
     }
     if (!ReadIntoStaging(context_.state, reader, version)) {
-        context_.platform.messages->error(DataFileMessages::readTitle(), DataFileMessages::damagedFile(path));
+        showDamagedFile(path);
         return std::nullopt;
     }
     return StagedFile{password, reader.finish()};

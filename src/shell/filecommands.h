@@ -52,6 +52,9 @@ private:
     // The question about unsaved changes; false when the opening must end.
     bool settleUnsavedChanges(Way way);
     static QString readErrorTitle(Way way);
+    // The refusals of a file that is not ours and of a damaged one, named.
+    void showForeignFile(const QString &path);
+    void showDamagedFile(const QString &path);
 
     AppContext &context_;
     WorkView &view_;

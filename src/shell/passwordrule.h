@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/codepage1253.h"
+#include "core/datafile.h"
 #include "core/fixedtext.h"
 
 #include <QTextBoundaryFinder>
@@ -28,8 +29,12 @@ inline QString typedPart(const QString &typed)
 
 inline FixedText<8> fit(const QString &typed) { return FixedText<8>(typedPart(typed)); }
 
-// Whether every character that counts can be stored in the data file.
-inline bool storable(const QString &typed) { return Cp1253::canEncode(typedPart(typed)); }
+// Whether every character that counts can be stored in the data file, and
+// read back as a password that can be typed.
+inline bool storable(const QString &typed)
+{
+    return Cp1253::canEncode(typedPart(typed)) && IsTypablePassword(fit(typed));
+}
 
 } // namespace PasswordRule
 } // namespace kelvarino

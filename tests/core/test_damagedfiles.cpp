@@ -6,7 +6,10 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <bit>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace kelvarino;
 
@@ -26,6 +29,22 @@ QByteArray richFile()
 QByteArray with16(QByteArray bytes, int offset, qint16 value)
 {
     qToLittleEndian(value, bytes.data() + offset);
+    return bytes;
+}
+
+QByteArray withDate(QByteArray bytes, int offset, double day)
+{
+    qToLittleEndian(std::bit_cast<quint64>(day), bytes.data() + offset);
+    return bytes;
+}
+
+QByteArray withPassword(QByteArray bytes, const char (&password)[9])
+{
+    FixedText<8> text;
+    text.setBytes(password, 8);
+    const PackedPasswordPair packed = PackPassword(text);
+    qToLittleEndian(packed[0], bytes.data() + 20);
+    qToLittleEndian(packed[1], bytes.data() + 24);
     return bytes;
 }
 
@@ -102,6 +121,47 @@ private slots:
         row("individual charge without a flat", with16(good, expense(3) + ExpenseFlat, -1), Verdict::Damaged);
         row("common expense of a missing flat", with16(good, expense(0) + ExpenseFlat, 3), Verdict::Damaged);
         row("common expense naming a flat", with16(good, expense(0) + ExpenseFlat, 2), Verdict::Accepted);
+
+        // Every date field of every kind of record, each with a number no
+        // calendar day has; the unset date and the calendar's ends are dates.
+        const int administrator = record(Administrators, 0, FileSizes::Administrator);
+        const int resident = record(Residents, 1, FileSizes::Occupancy);
+        const int payment = record(Payments, 0, FileSizes::Payment);
+        const int issue = record(Issues, 0, FileSizes::Issue);
+        const int column = counts()[Column5] + 2 + FileSizes::Column(int(RichBuilding().Flats.size()));
+        const struct
+        {
+            const char *field;
+            int offset;
+        } dates[] = {
+            {"administrator's start", administrator + 2}, {"administrator's end", administrator + 10},
+            {"owner's start", owner(0) + 4},              {"owner's end", owner(1) + 12},
+            {"resident's start", resident + 4},           {"resident's end", resident + 12},
+            {"expense", expense(2)},                      {"payment", payment},
+            {"issue date", issue},                        {"issue's period start", issue + 8},
+            {"issue's period end", issue + 16},           {"second column's end", column},
+        };
+        const double inf = std::numeric_limits<double>::infinity();
+        const double outside[] = {1e15, 1e300, 9.3e18, -9.3e18, std::nan(""), inf, -inf, -657435, 2958466};
+        int k = 0;
+        for (const auto &date : dates)
+            for (const double day : {outside[k++ % std::size(outside)], outside[(k + 3) % std::size(outside)]})
+                row(qPrintable(QStringLiteral("%1 dated %2").arg(QLatin1String(date.field)).arg(day)),
+                    withDate(good, date.offset, day), Verdict::Damaged);
+        for (const double day : {NotSetDate, -657434.0, 2958465.0, 2958465.75})
+            row(qPrintable(QStringLiteral("payment dated %1").arg(day, 0, 'f', 2)), withDate(good, payment, day),
+                Verdict::Accepted);
+
+        // A password no one can type is damage; every typed one is not.
+        row("password with NUL", withPassword(good, "ab\0cdefg"), Verdict::Damaged);
+        row("password with a tab", withPassword(good, "\tabc    "), Verdict::Damaged);
+        row("password with DEL", withPassword(good, "abc\x7F    "), Verdict::Damaged);
+        row("password of eight NULs", withPassword(good, "\0\0\0\0\0\0\0\0"), Verdict::Damaged);
+        row("password after a blank", withPassword(good, " abc    "), Verdict::Damaged);
+        row("password with blanks inside", withPassword(good, "a b  c  "), Verdict::Accepted);
+        row("password of eight euro signs (numbers 0, 0)", withPassword(good, "\x80\x80\x80\x80\x80\x80\x80\x80"),
+            Verdict::Accepted);
+        row("password of codes above 127", withPassword(good, "\xFF\xFE\xA0\xAD\x81\x20\x20\x20"), Verdict::Accepted);
     }
 
     void refusedAsAWhole()
@@ -127,7 +187,8 @@ private slots:
             return;
         }
         QCOMPARE(version, 2);
-        const bool read = ReadIntoStaging(state, reader, version);
+        // The password is judged first, as the open sequence does.
+        const bool read = reader.StoredPassword() && ReadIntoStaging(state, reader, version);
         QCOMPARE(read, verdict == Verdict::Accepted);
         QCOMPARE(state.Building, live);
         QVERIFY(state.DataChanged);

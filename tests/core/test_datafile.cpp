@@ -243,6 +243,16 @@ private slots:
         categoryWithoutColumns.ShareColumns[5].clear();
         QVERIFY(WriteDataFile(categoryWithoutColumns, FixedText<8>(), QString()).isEmpty());
 
+        // A date the reader would call damage is not written either.
+        BuildingData issueOutOfCalendar = RichBuilding();
+        issueOutOfCalendar.Issues.back().PeriodTo = 1e15;
+        QVERIFY(!IsStorableWork(issueOutOfCalendar));
+        QVERIFY(WriteDataFile(issueOutOfCalendar, FixedText<8>(), QString()).isEmpty());
+        BuildingData columnOutOfCalendar = RichBuilding();
+        columnOutOfCalendar.ShareColumns[2][0].EndDate = -1e6;
+        QVERIFY(!IsStorableWork(columnOutOfCalendar));
+        QVERIFY(WriteDataFile(columnOutOfCalendar, FixedText<8>(), QString()).isEmpty());
+
         QVERIFY(IsStorableWork(RichBuilding()));
     }
 

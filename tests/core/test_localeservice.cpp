@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace kelvarino;
 
 namespace test_localeservice {
@@ -47,6 +50,10 @@ private slots:
         QTest::newRow("text") << "αύριο" << QDate();
         QTest::newRow("empty") << "" << QDate();
         QTest::newRow("trailing text") << "1/2/2024x" << QDate();
+        QTest::newRow("first day of the calendar") << "1/1/0100" << QDate(100, 1, 1);
+        QTest::newRow("last day of the calendar") << "31/12/9999" << QDate(9999, 12, 31);
+        QTest::newRow("year 99 in four digits") << "31/12/0099" << QDate();
+        QTest::newRow("year 0") << "1/1/0000" << QDate();
     }
     void parseDate()
     {
@@ -66,6 +73,19 @@ private slots:
             QCOMPARE(LocaleService::parseDate(text), std::optional<double>(LocaleService::dayNumber(date)));
         }
         QCOMPARE(LocaleService::formatDate(NotSetDate), QString());
+        QCOMPARE(LocaleService::dateOfDay(-657434.0), QDate(100, 1, 1));
+        QCOMPARE(LocaleService::formatDate(2958465.5), QStringLiteral("31/12/9999"));
+    }
+
+    // A number no calendar day has converts to no integer (which would be
+    // undefined beyond 64 bits) and shows as no date.
+    void daysOutsideTheCalendarShowNoDate()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const double day : {1e15, 1e300, 9.3e18, -9.3e18, 3e9, std::nan(""), inf, -inf, 2958466.0}) {
+            QCOMPARE(LocaleService::formatDate(day), QString());
+            QVERIFY(!LocaleService::dateOfDay(day).isValid());
+        }
     }
 
     void dateTimeAndToday()

@@ -123,12 +123,16 @@ private slots:
         f.doubles.fileDialogs.openAnswers = {path};
         f.window->files().openWork();
         verifyRefused(f, path);
-        // From the recent files it is not a data file either: it goes.
+        // From the recent files it is refused the same way; a file too large
+        // to be ours goes from the list like any foreign file, while
+        // something that is no file at all stays, as a name still there.
         f.setRecent(0, path);
+        const MessageRequest fromTheDialog = f.doubles.messages.shown.first();
         f.doubles.messages.shown.clear();
         f.window->files().openRecentFile(0);
         QCOMPARE(f.doubles.messages.shown.size(), 1);
-        QVERIFY(f.state.RecentFiles[0].FileName.isBlank());
+        QCOMPARE(f.doubles.messages.shown.first().text, fromTheDialog.text);
+        QCOMPARE(f.state.RecentFiles[0].FileName.isBlank(), kind == OddFile::Sparse);
         QVERIFY2(!odd.openedAsFifo(), "the FIFO was opened");
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Κελβαρίνο/v2.2/2016 - Νέο"));
     }

@@ -5,6 +5,7 @@
 #include "shell/passwordentrydialog.h"
 
 #include "modalwindow.h"
+#include "oddfile.h"
 #include "testprogram.h"
 
 #include <QAction>
@@ -13,9 +14,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 #include <unistd.h>
 
 using namespace kelvarino;
+using kvtest::OddFile;
 
 namespace test_opensequence {
 
@@ -171,6 +175,33 @@ private slots:
         verifyLiveWorkUntouched(f);
     }
 
+    // A password no one can type marks a damaged file: no password is asked.
+    void aFileWithAnUntypablePasswordIsDamaged()
+    {
+        ShellFixture f;
+        makeLiveChanges(f);
+        const QString path = f.writeWork(QStringLiteral("zeros.s43"), 2, 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // The numbers of a password of eight NULs (eight zero bytes would be
+        // eight euro signs, which can be typed).
+        FixedText<8> nuls;
+        nuls.setBytes(QByteArray(8, '\0'));
+        const PackedPasswordPair packed = PackPassword(nuls);
+        QVERIFY(file.seek(20));
+        QCOMPARE(file.write(reinterpret_cast<const char *>(packed.data()), 8), qint64(8));
+        file.close();
+        f.doubles.fileDialogs.openAnswers = {path};
+        {
+            const auto noPasswordAsked = NoModal();
+            f.window->runCommand(QStringLiteral("open"));
+        }
+        QCOMPARE(f.doubles.messages.shown.size(), 1);
+        QCOMPARE(f.doubles.messages.shown.first().title, DataFileMessages::readTitle());
+        QCOMPARE(f.doubles.messages.shown.first().text, DataFileMessages::damagedFile(path));
+        verifyLiveWorkUntouched(f);
+    }
+
     // Whatever way it was chosen, a file that cannot be read is named with
     // the reason, under the way's title; it is not called damaged.
     void anUnreadableFileIsNamedWithWhy_data()
@@ -222,22 +253,58 @@ private slots:
         }
     }
 
-    void aMissingRecentFileIsReportedAndRemoved()
+    // A recent entry whose name is gone is reported and removed; one whose
+    // name holds something that is no file (never opened, so a FIFO cannot
+    // block) gets the refusal the command line gives and stays.
+    void aRecentEntryIsRemovedOnlyWhenItsFileIsGone_data()
     {
+        QTest::addColumn<int>("kind"); // -1: nothing of that name
+        QTest::newRow("missing") << -1;
+        QTest::newRow("folder") << int(OddFile::Folder);
+        QTest::newRow("FIFO") << int(OddFile::Fifo);
+        QTest::newRow("socket") << int(OddFile::Socket);
+        QTest::newRow("link to /dev/zero") << int(OddFile::LinkToZeroDevice);
+    }
+    void aRecentEntryIsRemovedOnlyWhenItsFileIsGone()
+    {
+        QFETCH(int, kind);
         ShellFixture f;
         makeLiveChanges(f);
         const QString kept = f.writeWork(QStringLiteral("kept.s43"), 1, 1);
-        const QString gone = f.dir.filePath(QStringLiteral("gone.s43"));
-        f.setRecent(0, gone);
+        const QString path = f.dir.filePath(QStringLiteral("x.s43"));
+        std::optional<OddFile> odd;
+        if (kind >= 0) {
+            odd.emplace(OddFile::Kind(kind), path);
+            QVERIFY(odd->made());
+        }
+        f.setRecent(0, path);
         f.setRecent(1, kept);
         f.window->runCommand(QStringLiteral("recentFile(0)"));
+
+        QCOMPARE(f.doubles.messages.shown.size(), 1);
         const MessageRequest &message = f.doubles.messages.shown.first();
-        QCOMPARE(message.title, QStringLiteral("Άνοιγμα αρχείου δεδομένων"));
-        QCOMPARE(message.text, QStringLiteral("Το αρχείο δεδομένων του προγράμματος:\n\n") + gone
-                                   + QStringLiteral("\n\nδεν υπάρχει. Είτε το σβήσατε, είτε το μετακινήσατε."));
         QCOMPARE(message.icon, MessageIcon::Critical);
-        QCOMPARE(f.window->menuAction(QStringLiteral("recentFile(0)"))->text(), kept);
-        QVERIFY(!f.window->menuAction(QStringLiteral("recentFile(1)"))->isVisible());
+        if (kind < 0) {
+            QCOMPARE(message.title, QStringLiteral("Άνοιγμα αρχείου δεδομένων"));
+            QCOMPARE(message.text, QStringLiteral("Το αρχείο δεδομένων του προγράμματος:\n\n") + path
+                                       + QStringLiteral("\n\nδεν υπάρχει. Είτε το σβήσατε, είτε το μετακινήσατε."));
+            QCOMPARE(f.window->menuAction(QStringLiteral("recentFile(0)"))->text(), kept);
+            QVERIFY(!f.window->menuAction(QStringLiteral("recentFile(1)"))->isVisible());
+        } else {
+            // The same words as from the command line.
+            ShellFixture commandLine;
+            commandLine.state.CommandLinePath = path;
+            QVERIFY(!commandLine.window->files().OpenCommandLineFile());
+            QCOMPARE(commandLine.doubles.messages.shown.size(), 1);
+            QCOMPARE(message.title, commandLine.doubles.messages.shown.first().title);
+            QCOMPARE(message.text, commandLine.doubles.messages.shown.first().text);
+            QCOMPARE(message.title, QStringLiteral("Πρόβλημα με την ανάγνωση του αρχείου"));
+            QCOMPARE(message.text, QStringLiteral("Το αρχείο ") + path
+                                       + QStringLiteral(" δεν είναι αρχείο του προγράμματος."));
+            QCOMPARE(f.window->menuAction(QStringLiteral("recentFile(0)"))->text(), path);
+            QCOMPARE(f.window->menuAction(QStringLiteral("recentFile(1)"))->text(), kept);
+            QVERIFY(!odd->openedAsFifo());
+        }
         verifyLiveWorkUntouched(f);
     }
 

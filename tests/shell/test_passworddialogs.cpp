@@ -194,14 +194,24 @@ private slots:
         }
     }
 
+    // Characters the file cannot hold, and control codes (a pasted tab),
+    // which the file would hold but a reader takes for damage.
+    void charactersTheFileCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Cyrillic") << QStringLiteral("ключ");
+        QTest::newRow("a tab inside") << QStringLiteral("ab\tcd");
+        QTest::newRow("a line feed at the end") << QStringLiteral("abcd\n");
+    }
     void charactersTheFileCannotHoldAreRefused()
     {
+        QFETCH(QString, typed);
         TestPlatform doubles;
         AppState state;
         PasswordChangeDialog dialog(state, doubles.platform());
         dialog.show();
-        dialog.proposedBox()->setText(QStringLiteral("ключ"));
-        dialog.validateBox()->setText(QStringLiteral("ключ"));
+        dialog.proposedBox()->setText(typed);
+        dialog.validateBox()->setText(typed);
         dialog.okButton()->click();
         QVERIFY(dialog.isVisible());
         QVERIFY(state.AccessPassword.isBlank());

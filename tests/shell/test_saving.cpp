@@ -249,6 +249,41 @@ private slots:
         QCOMPARE(f.state.DataFileName, QStringLiteral("work.s43"));
     }
 
+    // Only the bytes tell whether another writer was there: a file touched
+    // (same bytes, a new time) is written without a question; one byte
+    // changed with the size kept asks, whatever its time.
+    void aNewTimeAloneIsNoChange_data()
+    {
+        QTest::addColumn<bool>("changeAByte");
+        QTest::newRow("touched") << false;
+        QTest::newRow("a byte changed, same size, new time") << true;
+    }
+    void aNewTimeAloneIsNoChange()
+    {
+        QFETCH(bool, changeAByte);
+        ShellFixture f;
+        const QString path = openChangedWork(f);
+        if (changeAByte) {
+            QByteArray bytes = contents(path);
+            bytes[WorkIdOffset] = bytes[WorkIdOffset] == 'X' ? 'Y' : 'X';
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+        struct timespec times[2] = {before.st_atim, before.st_mtim};
+        times[1].tv_sec += 3600;
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        f.doubles.messages.script = {MessageAnswer::No};
+
+        QCOMPARE(f.window->saveDataFile(f.window.get()), !changeAByte);
+        QCOMPARE(f.messageTitles(),
+                 changeAByte ? QStringList{QStringLiteral("Αντικατάσταση αρχείου δεδομένων")} : QStringList());
+        if (!changeAByte)
+            QCOMPARE(contents(path), ourBytes(f));
+    }
+
     // The file as the program read or last saved it, or no file at all, is
     // written without a question.
     void theProgramsOwnFileOrNoneIsWrittenWithoutAQuestion()
