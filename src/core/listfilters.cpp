@@ -192,11 +192,6 @@ void ResetFilter(PaymentFilterRecord &filter, const BuildingData &building)
     ResetCommon(filter, building);
 }
 
-bool IsChecked(const std::vector<bool> &switches, int index)
-{
-    return index < 0 || std::size_t(index) >= switches.size() || switches[std::size_t(index)];
-}
-
 bool ExpensePasses(const ExpenseFilterRecord &filter, const BuildingData &building, const ExpenseRecord &expense)
 {
     return ExpenseRule(filter, building).passes(expense);
@@ -209,6 +204,13 @@ bool PaymentPasses(const PaymentFilterRecord &filter, const BuildingData &buildi
 
 void SortLatestFirst(std::vector<std::pair<double, int>> &entries)
 {
+    // Records are mostly entered in date order: entries already ascending
+    // (by date, then index) are listed in reverse.
+    if (std::none_of(entries.begin(), entries.end(), [](const auto &e) { return std::isnan(e.first); })
+        && std::is_sorted(entries.begin(), entries.end())) {
+        std::reverse(entries.begin(), entries.end());
+        return;
+    }
     std::sort(entries.begin(), entries.end(), [](const std::pair<double, int> &a, const std::pair<double, int> &b) {
         const bool aNumber = !std::isnan(a.first);
         const bool bNumber = !std::isnan(b.first);

@@ -90,6 +90,8 @@ private slots:
             std::vector<double> dates(std::size_t(random.bounded(1, 60)));
             for (double &d : dates)
                 d = d5 + random.bounded(5); // many equal dates
+            if (round % 5 == 0)
+                std::sort(dates.begin(), dates.end()); // entered in date order
             std::vector<std::pair<double, int>> entries;
             for (std::size_t i = 0; i < dates.size(); ++i)
                 entries.emplace_back(dates[i], int(i));
