@@ -246,3 +246,231 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// The list sorts and searches at the format's limits, each beside a bare
+// std::sort of the keys it orders by, in the order the list is stored in.
+#include "accounts/sharecolumnrules.h"
+#include "core/listfilters.h"
+#include "core/sharetimeline.h"
+#include "issues/issueperiods.h"
+#include "occupancy/periodrules.h"
+#include "platform/messageservice.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace {
+
+// One flat and 6 × 32767 per-mille columns, each category's by end date with
+// the open one last; no two columns of the building end on the same day.
+const BuildingData &TimelineBuilding()
+{
+    static const BuildingData building = [] {
+        BuildingData b;
+        b.Flats.resize(1);
+        for (int c = 0; c < CategoryCount; ++c)
+            for (int k = 0; k < MaxListCount; ++k)
+                b.ShareColumns[std::size_t(c)].push_back(
+                    ShareColumn::zeros(1, k + 1 == MaxListCount ? NotSetDate : 40000.0 + k * CategoryCount + c));
+        return b;
+    }();
+    return building;
+}
+
+std::vector<double> SetEndDates(const BuildingData &b)
+{
+    std::vector<double> dates;
+    for (const auto &columns : b.ShareColumns)
+        for (const ShareColumn &column : columns)
+            if (IsDateSet(column.EndDate))
+                dates.push_back(column.EndDate);
+    return dates;
+}
+
+void ShareTimelineDistinctEnds(benchmark::State &state)
+{
+    const BuildingData &b = TimelineBuilding();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildShareTimeline(b));
+}
+
+// What the timeline must do at least: sort the end dates it cuts time by.
+void BareSortOfEndDates(benchmark::State &state)
+{
+    const std::vector<double> stored = SetEndDates(TimelineBuilding());
+    for (auto _ : state) {
+        std::vector<double> dates(stored);
+        std::sort(dates.begin(), dates.end(), std::greater<double>());
+        benchmark::DoNotOptimize(dates.data());
+    }
+}
+
+// Sorts a copy of the stored list in each iteration; the copy is not timed.
+template <class Record, class Sort>
+void SortCopies(benchmark::State &state, const std::vector<Record> &stored, Sort sort)
+{
+    std::vector<Record> records;
+    for (auto _ : state) {
+        state.PauseTiming();
+        records = stored;
+        state.ResumeTiming();
+        sort(records);
+        benchmark::DoNotOptimize(records.data());
+    }
+}
+
+template <class Record, class Key>
+void BareSortOfKeys(benchmark::State &state, const std::vector<Record> &stored, Key key)
+{
+    std::vector<double> keys;
+    for (auto _ : state) {
+        state.PauseTiming();
+        keys.clear();
+        for (const Record &record : stored)
+            keys.push_back(key(record));
+        state.ResumeTiming();
+        std::sort(keys.begin(), keys.end());
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+
+// 32767 issues stored oldest first, the order the sort reverses.
+const std::vector<IssueRecord> &OldestIssuesFirst()
+{
+    static const std::vector<IssueRecord> issues = [] {
+        std::vector<IssueRecord> list(MaxListCount);
+        for (int i = 0; i < MaxListCount; ++i) {
+            list[std::size_t(i)].PeriodFrom = 10000.0 + 2 * i;
+            list[std::size_t(i)].PeriodTo = 10000.0 + 2 * i + 1;
+            list[std::size_t(i)].Announcement.set(QStringLiteral("Έκδοση %1").arg(i));
+        }
+        return list;
+    }();
+    return issues;
+}
+
+void SortIssuesOldestFirst(benchmark::State &state)
+{
+    SortCopies(state, OldestIssuesFirst(), [](std::vector<IssueRecord> &issues) { SortIssues(issues); });
+}
+
+void BareSortOfIssueEnds(benchmark::State &state)
+{
+    BareSortOfKeys(state, OldestIssuesFirst(), [](const IssueRecord &issue) { return -issue.PeriodTo; });
+}
+
+// 32767 columns of one category stored latest first, the open one first.
+const std::vector<ShareColumn> &ColumnsLatestFirst()
+{
+    static const std::vector<ShareColumn> columns = [] {
+        std::vector<ShareColumn> list;
+        list.push_back(ShareColumn::zeros(1));
+        for (int k = MaxListCount - 1; k > 0; --k)
+            list.push_back(ShareColumn::zeros(1, 40000.0 + k));
+        for (ShareColumn &column : list)
+            column.PerMille[0] = 1000;
+        return list;
+    }();
+    return columns;
+}
+
+// Answers nothing: the columns pass every check, so no message is shown.
+class SilentMessages : public MessageService
+{
+public:
+    MessageAnswer show(const MessageRequest &) override { return MessageAnswer::No; }
+};
+
+// What closing the per-mille window does to a category's columns.
+void CloseShareColumnsLatestFirst(benchmark::State &state)
+{
+    SilentMessages messages;
+    SortCopies(state, ColumnsLatestFirst(), [&messages, &state](std::vector<ShareColumn> &columns) {
+        if (!ShareColumnsMayClose(columns, messages))
+            state.SkipWithError("the columns did not pass the closing checks");
+        SortShareColumns(columns);
+    });
+}
+
+void BareSortOfColumnEnds(benchmark::State &state)
+{
+    BareSortOfKeys(state, ColumnsLatestFirst(), [](const ShareColumn &column) {
+        return IsDateSet(column.EndDate) ? column.EndDate : std::numeric_limits<double>::infinity();
+    });
+}
+
+// One flat, whose owner is person 0 for 32748 periods; 32767 payments of it.
+const BuildingData &OnePersonsPeriods()
+{
+    static const BuildingData building = [] {
+        BuildingData b;
+        b.Flats.resize(1);
+        b.Persons.resize(2);
+        constexpr int Periods = 32748;
+        for (int i = 0; i < Periods; ++i)
+            b.Owners.push_back({0, 0, 10000.0 + 2 * i, 10000.0 + 2 * i + 1});
+        b.Residents.push_back({1, 0, NotSetDate, NotSetDate});
+        for (int i = 0; i < MaxListCount; ++i) {
+            PaymentRecord p;
+            p.Date = 10000.0 + 2 * i;
+            p.Flat = 0;
+            b.Payments.push_back(p);
+        }
+        return b;
+    }();
+    return building;
+}
+
+// The payments' list with both persons unchecked.
+void PersonFilterOnPayments(benchmark::State &state)
+{
+    const BuildingData &b = OnePersonsPeriods();
+    PaymentFilterRecord filter;
+    ResetFilter(filter, b);
+    filter.Persons.assign(filter.Persons.size(), false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListPayments(b, filter));
+}
+
+void BareSortOfPaymentDates(benchmark::State &state)
+{
+    BareSortOfKeys(state, OnePersonsPeriods().Payments, [](const PaymentRecord &p) { return -p.Date; });
+}
+
+// 32767 owner periods of one flat stored latest start first.
+const std::vector<OccupancyPeriod> &PeriodsLatestFirst()
+{
+    static const std::vector<OccupancyPeriod> periods = [] {
+        std::vector<OccupancyPeriod> list;
+        for (int i = MaxListCount - 1; i >= 0; --i)
+            list.push_back({qint16(i % 100), 0, 10000.0 + 2 * i, 10000.0 + 2 * i + 1});
+        return list;
+    }();
+    return periods;
+}
+
+// What closing the owners' window does to their list.
+void CloseOwnersLatestFirst(benchmark::State &state)
+{
+    SortCopies(state, PeriodsLatestFirst(),
+               [](std::vector<OccupancyPeriod> &periods) { GroupAndSortOccupancy(periods, 1); });
+}
+
+void BareSortOfPeriodStarts(benchmark::State &state)
+{
+    BareSortOfKeys(state, PeriodsLatestFirst(), [](const OccupancyPeriod &p) { return p.FromDate; });
+}
+
+} // namespace
+
+BENCHMARK(ShareTimelineDistinctEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSortOfEndDates)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortIssuesOldestFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSortOfIssueEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(CloseShareColumnsLatestFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSortOfColumnEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(PersonFilterOnPayments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSortOfPaymentDates)->Unit(benchmark::kMillisecond);
+BENCHMARK(CloseOwnersLatestFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSortOfPeriodStarts)->Unit(benchmark::kMillisecond);

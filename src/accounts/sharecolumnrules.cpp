@@ -1,8 +1,10 @@
 #include "accounts/sharecolumnrules.h"
 
+#include "core/exchangeorder.h"
 #include "platform/messageservice.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kelvarino {
 
@@ -19,6 +21,17 @@ bool Refuse(MessageService &messages, const char *title, const QString &text)
 {
     messages.exclamation(QString::fromUtf8(title), text);
     return false;
+}
+
+// Whether two columns end on the same date (an end date that is no number
+// equals none).
+bool TwoEndDatesEqual(const std::vector<ShareColumn> &columns)
+{
+    std::vector<double> dates;
+    dates.reserve(columns.size());
+    for (const ShareColumn &column : columns)
+        dates.push_back(column.EndDate);
+    return TwoEqual(std::move(dates));
 }
 
 bool EveryFlatReduced(const std::vector<float> &reductions)
@@ -61,13 +74,11 @@ bool ShareColumnsMayClose(const std::vector<ShareColumn> &columns, MessageServic
                       QStringLiteral("Περισσότερες από μία στήλη χιλιοστών έχουν κενό στην καταληκτική ημερομηνία. "
                                      "Θα πρέπει να υπάρχει μόνο μία στήλη χιλιοστών με κενό στην καταληκτική "
                                      "ημερομηνία, ώστε να υπάρχουν μοναδικά χιλιοστά σε ισχύ σήμερα."));
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        for (std::size_t j = i + 1; j < columns.size(); ++j)
-            if (columns[i].EndDate == columns[j].EndDate)
-                return Refuse(messages, EndDatesTitle,
-                              QStringLiteral("Υπάρχουν τουλάχιστον δύο στήλες χιλιοστών που έχουν την ίδια "
-                                             "καταληκτική ημερομηνία. Οι καταληκτικές ημερομηνίες θα πρέπει να "
-                                             "είναι διαφορετικές μεταξύ τους. "));
+    if (TwoEndDatesEqual(columns))
+        return Refuse(messages, EndDatesTitle,
+                      QStringLiteral("Υπάρχουν τουλάχιστον δύο στήλες χιλιοστών που έχουν την ίδια "
+                                     "καταληκτική ημερομηνία. Οι καταληκτικές ημερομηνίες θα πρέπει να "
+                                     "είναι διαφορετικές μεταξύ τους. "));
     for (const ShareColumn &column : columns) {
         if (EveryFlatReduced(column.ResidentReduction))
             return Refuse(messages, "Πρόβλημα με τις εκπτώσεις ενοίκων",
@@ -96,11 +107,18 @@ bool ShareColumnsMayClose(const std::vector<ShareColumn> &columns, MessageServic
 
 void SortShareColumns(std::vector<ShareColumn> &columns)
 {
-    const std::size_t n = columns.size();
-    for (std::size_t o = 0; o + 1 < n; ++o)
-        for (std::size_t u = o + 1; u < n; ++u)
-            if (IsOpen(columns[o]) || (!IsOpen(columns[u]) && columns[o].EndDate > columns[u].EndDate))
-                std::swap(columns[o], columns[u]);
+    // The exchange sort of the closing exchanges the earlier column when it
+    // is open, or when neither is open and it ends later: with distinct
+    // dates, the order of the end dates with the open column as the latest.
+    std::vector<double> keys;
+    keys.reserve(columns.size());
+    for (const ShareColumn &column : columns)
+        keys.push_back(IsOpen(column) ? std::numeric_limits<double>::infinity() : column.EndDate);
+    ApplyOrder(columns, ExchangeSortOrder(keys, [&columns](int o, int u) {
+                   const ShareColumn &earlier = columns[std::size_t(o)];
+                   const ShareColumn &later = columns[std::size_t(u)];
+                   return IsOpen(earlier) || (!IsOpen(later) && earlier.EndDate > later.EndDate);
+               }));
 }
 
 void InsertColumnCopy(std::vector<ShareColumn> &columns, int k)

@@ -17,7 +17,8 @@ class MessageService;
 bool ShareColumnsMayClose(const std::vector<ShareColumn> &columns, MessageService &messages);
 
 // The order the share timeline relies on: set end dates ascending, the open
-// column last (the exchange sort of the closing, column records moved whole).
+// column last (the order the closing's exchange sort leaves, each column
+// moved once).
 void SortShareColumns(std::vector<ShareColumn> &columns);
 
 // The column operations of the per-mille window.

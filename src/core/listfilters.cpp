@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kelvarino {
 
@@ -24,7 +25,10 @@ bool WithinBounds(double from, double to, double date)
 }
 
 // The periods of one side whose person is unchecked, grouped by flat, so that
-// a record looks only at those of its own flat.
+// a record looks only at those of its own flat. Stored periods may overlap
+// and stand in any order, so a flat's periods are kept by start with the
+// latest end among each start and those before it: a date is covered when the
+// periods that start by then reach it, found by one binary search.
 class UncheckedPeriods
 {
 public:
@@ -36,24 +40,69 @@ public:
         for (const OccupancyPeriod &period : periods) {
             if (period.Flat < 0 || period.Flat >= flatCount || IsChecked(persons, period.Person))
                 continue;
-            byFlat_[std::size_t(period.Flat)].push_back(&period);
-            any_ = true;
+            Flat &flat = byFlat_[std::size_t(period.Flat)];
+            // A date not set bounds nothing on its side.
+            constexpr double Infinity = std::numeric_limits<double>::infinity();
+            const double start = IsDateSet(period.FromDate) ? period.FromDate : -Infinity;
+            const double end = IsDateSet(period.ToDate) ? period.ToDate : Infinity;
+            flat.spans.push_back({start, end});
+            flat.unbounded = flat.unbounded || (!IsDateSet(period.FromDate) && !IsDateSet(period.ToDate));
+        }
+        for (Flat &flat : byFlat_) {
+            const auto byStart = [](const Span &a, const Span &b) { return a.start < b.start; };
+            if (!std::is_sorted(flat.spans.begin(), flat.spans.end(), byStart))
+                std::sort(flat.spans.begin(), flat.spans.end(), byStart);
+            double reach = -std::numeric_limits<double>::infinity();
+            for (Span &span : flat.spans) {
+                reach = std::max(reach, span.end);
+                span.reach = reach;
+            }
         }
     }
 
     // Whether a period of the flat with an unchecked person covers the date.
     bool covers(int flat, double date) const
     {
-        if (!any_ || flat < 0 || std::size_t(flat) >= byFlat_.size())
+        if (flat < 0 || std::size_t(flat) >= byFlat_.size())
             return false;
-        const auto &periods = byFlat_[std::size_t(flat)];
-        return std::any_of(periods.begin(), periods.end(),
-                           [date](const OccupancyPeriod *p) { return CoversDate(*p, date); });
+        const Flat &periods = byFlat_[std::size_t(flat)];
+        // A date that is no number lies only in a period without dates.
+        if (std::isnan(date))
+            return periods.unbounded;
+        const std::size_t started = periods.startedBy(date);
+        return started > 0 && periods.spans[started - 1].reach >= date;
     }
 
 private:
-    std::vector<std::vector<const OccupancyPeriod *>> byFlat_;
-    bool any_ = false;
+    struct Span
+    {
+        double start;    // -infinity without a start date
+        double end;      // +infinity without an end date
+        double reach = 0; // the latest end of this span and those sorted before it
+    };
+    struct Flat
+    {
+        std::vector<Span> spans; // by start
+        bool unbounded = false;  // one of them has neither date
+        // The number of spans that start on or before the date. Records in
+        // list order mostly ask for the same span as the record before or the
+        // next one, which is tried before a binary search.
+        std::size_t startedBy(double date) const
+        {
+            const auto isStarted = [this, date](std::size_t count) {
+                return (count == 0 || spans[count - 1].start <= date)
+                    && (count == spans.size() || spans[count].start > date);
+            };
+            for (const std::size_t guess : {lastAnswer, lastAnswer + 1})
+                if (guess <= spans.size() && isStarted(guess))
+                    return lastAnswer = guess;
+            const auto after = std::partition_point(spans.begin(), spans.end(),
+                                                    [date](const Span &span) { return span.start <= date; });
+            return lastAnswer = std::size_t(after - spans.begin());
+        }
+        mutable std::size_t lastAnswer = 0;
+    };
+    std::vector<Flat> byFlat_;
 };
 
 // The expense rule with the persons' periods prepared once.
@@ -143,11 +192,6 @@ void ResetFilter(PaymentFilterRecord &filter, const BuildingData &building)
     ResetCommon(filter, building);
 }
 
-bool IsChecked(const std::vector<bool> &switches, int index)
-{
-    return index < 0 || std::size_t(index) >= switches.size() || switches[std::size_t(index)];
-}
-
 bool ExpensePasses(const ExpenseFilterRecord &filter, const BuildingData &building, const ExpenseRecord &expense)
 {
     return ExpenseRule(filter, building).passes(expense);
@@ -160,6 +204,13 @@ bool PaymentPasses(const PaymentFilterRecord &filter, const BuildingData &buildi
 
 void SortLatestFirst(std::vector<std::pair<double, int>> &entries)
 {
+    // Records are mostly entered in date order: entries already ascending
+    // (by date, then index) are listed in reverse.
+    if (std::none_of(entries.begin(), entries.end(), [](const auto &e) { return std::isnan(e.first); })
+        && std::is_sorted(entries.begin(), entries.end())) {
+        std::reverse(entries.begin(), entries.end());
+        return;
+    }
     std::sort(entries.begin(), entries.end(), [](const std::pair<double, int> &a, const std::pair<double, int> &b) {
         const bool aNumber = !std::isnan(a.first);
         const bool bNumber = !std::isnan(b.first);

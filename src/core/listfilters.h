@@ -46,7 +46,10 @@ void ResetFilter(ExpenseFilterRecord &filter, const BuildingData &building);
 void ResetFilter(PaymentFilterRecord &filter, const BuildingData &building);
 
 // A switch of a flat or person: one without a switch is checked.
-bool IsChecked(const std::vector<bool> &switches, int index);
+inline bool IsChecked(const std::vector<bool> &switches, int index)
+{
+    return index < 0 || std::size_t(index) >= switches.size() || switches[std::size_t(index)];
+}
 
 // The pass rules, for one record at a time (the list builders below do the
 // same for a whole list, faster).

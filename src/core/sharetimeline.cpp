@@ -10,15 +10,18 @@ std::vector<int> ColumnsByEndDate(const std::vector<ShareColumn> &columns)
 {
     std::vector<int> order(columns.size());
     std::iota(order.begin(), order.end(), 0);
-    // Stable, so that data already in order (and several open columns, which
-    // only an unfinished edit can leave) keep their array order.
-    std::stable_sort(order.begin(), order.end(), [&columns](int a, int b) {
+    const auto endsBefore = [&columns](int a, int b) {
         const bool aSet = IsDateSet(columns[a].EndDate);
         const bool bSet = IsDateSet(columns[b].EndDate);
         if (aSet != bSet)
             return aSet;
         return aSet && columns[a].EndDate < columns[b].EndDate;
-    });
+    };
+    // Stable, so that data already in order (and several open columns, which
+    // only an unfinished edit can leave) keep their array order; columns
+    // already in order, as the per-mille window leaves them, need no sort.
+    if (!std::is_sorted(order.begin(), order.end(), endsBefore))
+        std::stable_sort(order.begin(), order.end(), endsBefore);
     return order;
 }
 
@@ -39,34 +42,65 @@ const ShareColumn *ColumnOrNull(const BuildingData &building, int category, int 
 
 namespace {
 
-std::vector<double> DescendingBoundaries(const BuildingData &building)
+// Every set end date of every category once, latest first: each category's
+// dates, already ascending in its order by end date, merged into the others.
+std::vector<double> DescendingBoundaries(const BuildingData &building,
+                                         const std::array<std::vector<int>, CategoryCount> &orders)
 {
     std::vector<double> boundaries;
-    for (const auto &columns : building.ShareColumns) {
-        for (const ShareColumn &column : columns) {
-            if (IsDateSet(column.EndDate)
-                && std::find(boundaries.begin(), boundaries.end(), column.EndDate) == boundaries.end())
-                boundaries.push_back(column.EndDate);
+    for (int c = 0; c < CategoryCount; ++c) {
+        const auto &columns = building.ShareColumns[std::size_t(c)];
+        const auto merged = std::ptrdiff_t(boundaries.size());
+        for (const int index : orders[std::size_t(c)]) {
+            const double end = columns[std::size_t(index)].EndDate;
+            if (IsDateSet(end)) // never NaN, so the merge below is sound
+                boundaries.push_back(end);
         }
+        std::inplace_merge(boundaries.begin(), boundaries.begin() + merged, boundaries.end());
     }
-    std::sort(boundaries.begin(), boundaries.end(), std::greater<double>());
+    boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+    std::reverse(boundaries.begin(), boundaries.end());
     return boundaries;
 }
 
 // The column in force throughout a slice with the given boundary: the first
-// column, by end date, that ends on or after the boundary, else the open one.
-int ColumnForBoundary(const std::vector<ShareColumn> &columns, const std::vector<int> &order, double boundary)
+// column, by end date, that ends on or after the boundary, else the open one
+// (the last by end date, also when it has a date). Asked for boundaries
+// latest first, it walks the category's columns once from the latest down.
+class ColumnWalk
 {
-    if (order.empty())
-        return -1;
-    if (order.size() == 1)
-        return order.front();
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        if (columns[std::size_t(order[i])].EndDate >= boundary)
-            return order[i];
+public:
+    ColumnWalk(const std::vector<ShareColumn> &columns, const std::vector<int> &order)
+        : columns_(columns), order_(order)
+    {
+        // Every column but the last by end date may be the first to end on or
+        // after a boundary; of those, the set end dates come first, ascending,
+        // and an unset one ends before every boundary.
+        const std::size_t candidates = order.empty() ? 0 : order.size() - 1;
+        while (settled_ < candidates && IsDateSet(endDate(settled_)))
+            ++settled_;
+        next_ = settled_;
     }
-    return order.back();
-}
+
+    int columnFor(double boundary)
+    {
+        if (order_.empty())
+            return -1;
+        // The columns from next_ on (of the settled ones) end on or after the
+        // boundary; a lower boundary can only move next_ down.
+        while (next_ > 0 && endDate(next_ - 1) >= boundary)
+            --next_;
+        return next_ < settled_ ? order_[next_] : order_.back();
+    }
+
+private:
+    double endDate(std::size_t position) const { return columns_[std::size_t(order_[position])].EndDate; }
+
+    const std::vector<ShareColumn> &columns_;
+    const std::vector<int> &order_;
+    std::size_t settled_ = 0; // the columns with set end dates among the candidates
+    std::size_t next_ = 0;
+};
 
 } // namespace
 
@@ -84,12 +118,17 @@ ShareTimeline BuildShareTimeline(const BuildingData &building)
     }
     timeline.Slices.push_back(open);
 
-    for (double boundary : DescendingBoundaries(building)) {
+    std::vector<ColumnWalk> walks;
+    walks.reserve(CategoryCount);
+    for (int c = 0; c < CategoryCount; ++c)
+        walks.emplace_back(building.ShareColumns[std::size_t(c)], orders[std::size_t(c)]);
+    const std::vector<double> boundaries = DescendingBoundaries(building, orders);
+    timeline.Slices.reserve(boundaries.size() + 1);
+    for (double boundary : boundaries) {
         TimelineSlice slice;
         slice.Boundary = boundary;
         for (int c = 0; c < CategoryCount; ++c)
-            slice.ColumnOf[std::size_t(c)] =
-                ColumnForBoundary(building.ShareColumns[std::size_t(c)], orders[std::size_t(c)], boundary);
+            slice.ColumnOf[std::size_t(c)] = walks[std::size_t(c)].columnFor(boundary);
         timeline.Slices.push_back(slice);
     }
     return timeline;

@@ -1,5 +1,7 @@
 #include "issues/issueperiods.h"
 
+#include "core/exchangeorder.h"
+
 #include "platform/localeservice.h"
 #include "platform/messageservice.h"
 
@@ -61,11 +63,14 @@ bool ConfirmOverlap(MessageService &messages, IssueEntry entry)
 
 void SortIssues(std::vector<IssueRecord> &issues)
 {
-    const std::size_t n = issues.size();
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (issues[i].PeriodTo < issues[j].PeriodTo)
-                std::swap(issues[i], issues[j]);
+    // The exchange sort that puts the later end first: exchanged when the
+    // earlier record ends before the later one, which is the order of the
+    // negated end dates.
+    std::vector<double> keys;
+    keys.reserve(issues.size());
+    for (const IssueRecord &issue : issues)
+        keys.push_back(-issue.PeriodTo);
+    ApplyOrder(issues, ExchangeSortOrder(keys));
 }
 
 IssueRecord FreshIssue(const Clock &clock)

@@ -105,6 +105,7 @@ NotificationPainter::NotificationPainter(const NotificationSource &source, const
     : source_(source)
     , rows_(rows)
     , fontName_(fontName)
+    , totals_(source.building)
 {
 }
 
@@ -115,7 +116,7 @@ void NotificationPainter::printPage(const PageRequest &page, int flat)
     const double s = page.scale;
     const Pen pen{surface,         s, slot.Heights[0] * s, slot.Widths[0] * s, slot.Widths[1] * s,
                   slot.ColouredPrint != 0, fontName_};
-    const NotificationTexts texts(source_, flat);
+    const NotificationTexts texts(source_, flat, &totals_);
     const QRectF &area = page.printable;
     const double x1 = area.left(), y1 = area.top(), x2 = area.right(), y2 = area.bottom();
     const bool receipts = slot.ReceiptsOnPage != 0;

@@ -50,6 +50,7 @@ private:
     NotificationSource source_;
     const NotificationRows &rows_;
     const QString &fontName_;
+    ColumnPerMilleTotals totals_; // of the building the painter was made for
 };
 
 } // namespace kelvarino

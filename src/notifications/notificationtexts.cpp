@@ -49,10 +49,33 @@ QString DateText(double day) { return LocaleService::formatDate(day); }
 
 } // namespace
 
-NotificationTexts::NotificationTexts(const NotificationSource &source, int flat)
+ColumnPerMilleTotals::ColumnPerMilleTotals(const BuildingData &building)
+{
+    for (std::size_t c = 0; c < CategoryCount; ++c) {
+        for (const ShareColumn &column : building.ShareColumns[c]) {
+            float sum = 0;
+            for (int k = 0; k < building.FlatCount() && std::size_t(k) < column.PerMille.size(); ++k)
+                sum += column.PerMille[std::size_t(k)];
+            totals_[c].push_back(sum);
+        }
+    }
+}
+
+float ColumnPerMilleTotals::of(int category, int column) const
+{
+    if (category < 0 || category >= CategoryCount)
+        return 0;
+    const float *total = At(totals_[std::size_t(category)], column);
+    return total ? *total : 0.0f;
+}
+
+NotificationTexts::NotificationTexts(const NotificationSource &source, int flat, const ColumnPerMilleTotals *totals)
     : source_(source)
     , flat_(flat)
+    , totals_(totals)
 {
+    if (!totals_)
+        totals_ = &ownTotals_.emplace(source.building);
 }
 
 BalanceTexts NotificationTexts::sheetBalance(Side side) const
@@ -122,12 +145,9 @@ RowTexts NotificationTexts::commonItem(Side side, int category, int item) const
     }
     if (const ShareColumn *column = At(source_.building.ShareColumns[std::size_t(category)], split->Column)) {
         const float *perMille = At(column->PerMille, flat_);
-        if (perMille && *perMille != 0) {
-            float sum = 0;
-            for (int k = 0; k < source_.building.FlatCount() && std::size_t(k) < column->PerMille.size(); ++k)
-                sum += column->PerMille[std::size_t(k)];
-            texts.perMille = PerMilleText(*perMille) + QStringLiteral(" / ") + PerMilleText(sum);
-        }
+        if (perMille && *perMille != 0)
+            texts.perMille = PerMilleText(*perMille) + QStringLiteral(" / ")
+                + PerMilleText(totals_->of(category, split->Column));
     }
     texts.amount = NonZero(expense->Amount);
     texts.description = QStringLiteral("  ") + DateText(expense->Date) + QStringLiteral(": ")

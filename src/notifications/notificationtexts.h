@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/buildingdata.h"
 #include "core/side.h"
 #include "notifications/notificationrows.h"
 
 #include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace kelvarino {
 
@@ -69,11 +74,28 @@ inline QString PerMille() { return QStringLiteral("ΧΙΛΙΟΣΤΑ"); }
 inline QString Amount() { return QStringLiteral("ΔΑΠΑΝΗ"); }
 } // namespace NotificationCaptions
 
-// The texts of flat `flat`'s sheet.
+// The per-mille total of every column over the building's flats, each added
+// up once for a whole report: every common row of every sheet shows its
+// column's total.
+class ColumnPerMilleTotals
+{
+public:
+    explicit ColumnPerMilleTotals(const BuildingData &building);
+    // 0 for a column that does not exist.
+    float of(int category, int column) const;
+
+private:
+    std::array<std::vector<float>, CategoryCount> totals_;
+};
+
+// The texts of flat `flat`'s sheet. A report that writes many sheets hands
+// each the totals it computed once; without them the texts add up their own.
 class NotificationTexts
 {
 public:
-    NotificationTexts(const NotificationSource &source, int flat);
+    NotificationTexts(const NotificationSource &source, int flat, const ColumnPerMilleTotals *totals = nullptr);
+    NotificationTexts(const NotificationTexts &) = delete; // it may point to the totals it holds
+    NotificationTexts &operator=(const NotificationTexts &) = delete;
 
     int flat() const { return flat_; }
     BalanceTexts sheetBalance(Side side) const;
@@ -95,6 +117,8 @@ private:
     // often hand over a temporary.
     NotificationSource source_;
     int flat_;
+    std::optional<ColumnPerMilleTotals> ownTotals_;
+    const ColumnPerMilleTotals *totals_;
 };
 
 inline Side SideOfRow(const NotificationRow &row) { return row.isResident() ? Side::Resident : Side::Owner; }

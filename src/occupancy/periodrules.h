@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/buildingdata.h"
+#include "core/exchangeorder.h"
 
 #include <vector>
 
@@ -15,22 +16,25 @@ enum class PeriodProblem {
     MissingStart,    // a start date is missing where one is needed
 };
 
-// Sorts the periods by start date with the exchange sort the printouts rely
-// on: i over the list, j over the periods after it, exchanged when i starts
-// strictly later. It is not stable. True when anything was exchanged.
+// Sorts the periods by start date into the order of the exchange sort the
+// printouts rely on: i over the list, j over the periods after it, exchanged
+// when i starts strictly later. It is not stable. True when anything was
+// exchanged, that is when the order changed.
 template <class Period>
 bool ExchangeSortByStart(std::vector<Period> &periods)
 {
-    bool exchanged = false;
-    for (std::size_t i = 0; i + 1 < periods.size(); ++i) {
-        for (std::size_t j = i + 1; j < periods.size(); ++j) {
-            if (periods[i].FromDate > periods[j].FromDate) {
-                std::swap(periods[i], periods[j]);
-                exchanged = true;
-            }
+    std::vector<double> keys;
+    keys.reserve(periods.size());
+    for (const Period &period : periods)
+        keys.push_back(period.FromDate);
+    const std::vector<int> order = ExchangeSortOrder(keys);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != int(i)) {
+            ApplyOrder(periods, order);
+            return true;
         }
     }
-    return exchanged;
+    return false;
 }
 
 // Whether the period ends on or before its start (an end date is needed).

@@ -16,6 +16,16 @@ using namespace TableDrawing;
 PerMilleTableReport::PerMilleTableReport(AppState &state)
     : FlatTableReport(state), timeline_(BuildShareTimeline(state.Building))
 {
+    totalShownColumns();
+}
+
+void PerMilleTableReport::totalShownColumns()
+{
+    const BuildingData &b = state_.Building;
+    for (int c = 0; c < CategoryCount; ++c) {
+        const ShareColumn *column = PerMilleTable::ShownColumn(b, timeline_, shownPeriod_, c);
+        shownTotals_[std::size_t(c)] = column ? PerMilleTable::PerMilleTotal(*column, b.FlatCount()) : 0.0f;
+    }
 }
 
 QStringList PerMilleTableReport::widthNames() const
@@ -79,6 +89,7 @@ void PerMilleTableReport::setUpWindow(ReportPreview &window)
 void PerMilleTableReport::choosePeriod(int period)
 {
     shownPeriod_ = period;
+    totalShownColumns();
     for (int i = 0; i < periodItems_.size(); ++i)
         periodItems_[i]->setChecked(i == period);
     if (window_)
@@ -247,7 +258,7 @@ void PerMilleTableReport::drawCategory(PageSurface &s, int category, int first, 
         Bar(s, x, y, y + title, bar);
         Cell(s, x, y, x + w, y + title, fill);
         s.setFontSize(7 * k);
-        draw1(s, column ? PerMilleTable::PerMilleText(PerMilleTable::PerMilleTotal(*column, b.FlatCount())) : QString(),
+        draw1(s, column ? PerMilleTable::PerMilleText(shownTotals_[std::size_t(category)]) : QString(),
               x, y, x + w, y + title, AlignCentre, k);
         s.setFontSize(5 * k);
         Cell(s, x + w, y, x + 2 * w, y + title, fill);

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <array>
+
 class QAction;
 class QMenu;
 
@@ -44,8 +46,13 @@ private:
     void drawCategory(PageSurface &s, int category, int first, int last, double x, double &y, bool header,
                       double k, double &right);
 
+    // The totals of the shown period's columns, added up when a period is
+    // chosen rather than in every page's header.
+    void totalShownColumns();
+
     ShareTimeline timeline_;
     int shownPeriod_ = 0;
+    std::array<float, CategoryCount> shownTotals_{};
     mutable bool widthChosen_ = false;
     QMenu *periods_ = nullptr;
     QList<QAction *> periodItems_;

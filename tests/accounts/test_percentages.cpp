@@ -2,14 +2,18 @@
 
 #include "accounts/permillewindow.h"
 #include "accounts/sharecolumnrules.h"
+#include "exchangesort.h"
 #include "testprogram.h"
 
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <limits>
 
 using namespace kelvarino;
 
@@ -112,6 +116,13 @@ private slots:
                                             << QStringList{dates} << false;
         QTest::newRow("3 equal end dates") << std::vector{Column({1, 1}, d2), Column({1, 1}, d2), good}
                                            << QList<MessageAnswer>{} << QStringList{dates} << false;
+        QTest::newRow("3 equal end dates apart")
+            << std::vector{Column({1, 1}, d2), Column({1, 1}, d1), good, Column({1, 1}, d2)}
+            << QList<MessageAnswer>{} << QStringList{dates} << false;
+        const double noNumber = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("3 end dates that are no number equal none")
+            << std::vector{Column({1, 1}, noNumber), Column({1, 1}, noNumber), good} << QList<MessageAnswer>{}
+            << QStringList{} << true;
         QTest::newRow("4a before 4b, column by column")
             << std::vector{ownersReduced, residentsReduced} << QList<MessageAnswer>{} << QStringList{owners} << false;
         QTest::newRow("4a") << std::vector{residentsReduced} << QList<MessageAnswer>{} << QStringList{residents}
@@ -142,6 +153,30 @@ private slots:
             QCOMPARE(messages.shown[0].buttons, MessageButtons::YesNo);
             QCOMPARE(messages.shown[0].defaultAnswer, MessageAnswer::No);
             QVERIFY(messages.shown[0].text.startsWith(QStringLiteral("Αν εξαιρέσουμε τους ενοίκους με έκπτωση")));
+        }
+    }
+
+    // The closing's sort leaves the plain exchange sort's order also where it
+    // is not a sort by date: several open columns, equal dates, dates before
+    // the unset one or no number.
+    void closingSortIsTheExchangeSort()
+    {
+        const double odd[] = {NotSetDate, NotSetDate, NotSetDate - 3, std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity()};
+        QRandomGenerator random(46);
+        for (int round = 0; round < 200; ++round) {
+            std::vector<ShareColumn> stored;
+            for (int i = random.bounded(1, 25); i > 0; --i)
+                stored.push_back(Column({float(i)}, random.bounded(4) == 0 ? odd[random.bounded(5)]
+                                                                           : Day(1, 1, 2024) + random.bounded(6)));
+            std::vector<ShareColumn> expected = stored;
+            testing::ReferenceExchangeSort(expected, [](const ShareColumn &o, const ShareColumn &u) {
+                const auto open = [](const ShareColumn &c) { return c.EndDate == NotSetDate; };
+                return open(o) || (!open(u) && o.EndDate > u.EndDate);
+            });
+            SortShareColumns(stored);
+            for (std::size_t i = 0; i < stored.size(); ++i)
+                QCOMPARE(stored[i].PerMille, expected[i].PerMille);
         }
     }
 

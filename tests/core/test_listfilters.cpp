@@ -1,9 +1,13 @@
+#include "core/administratorlines.h"
 #include "core/listfilters.h"
 #include "platform/localeservice.h"
 #include "testprogram.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
+#include <limits>
 
 using namespace kelvarino;
 
@@ -86,6 +90,8 @@ private slots:
             std::vector<double> dates(std::size_t(random.bounded(1, 60)));
             for (double &d : dates)
                 d = d5 + random.bounded(5); // many equal dates
+            if (round % 5 == 0)
+                std::sort(dates.begin(), dates.end()); // entered in date order
             std::vector<std::pair<double, int>> entries;
             for (std::size_t i = 0; i < dates.size(); ++i)
                 entries.emplace_back(dates[i], int(i));
@@ -190,6 +196,56 @@ private slots:
         ResetFilter(filter, b);
         filter.Persons = {ownerChecked, residentChecked, true};
         QCOMPARE(PaymentPasses(filter, b, Payment(0, date)), passes);
+    }
+
+    // The persons' rule found by search gives what a scan of every period of
+    // the record's flat gives, on overlapping periods stored in any order,
+    // periods without dates or with infinite ones, and dates that are not set
+    // or no number.
+    void personRuleEqualsTheScanOfEveryPeriod()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const double base = Day(1, 1, 2024);
+        QRandomGenerator random(46);
+        const auto date = [&](int oddOneIn) {
+            if (random.bounded(oddOneIn) == 0) {
+                const double odd[] = {NotSetDate, NotSetDate - 1, nan, inf, -inf};
+                return odd[random.bounded(5)];
+            }
+            return base + random.bounded(40);
+        };
+        for (int round = 0; round < 200; ++round) {
+            BuildingData b;
+            b.Flats.resize(3);
+            b.Persons.resize(4);
+            for (auto *side : {&b.Owners, &b.Residents})
+                for (int i = random.bounded(12); i > 0; --i)
+                    side->push_back(Period(random.bounded(4), random.bounded(-1, 4), date(4), date(4)));
+            std::vector<bool> persons(4);
+            for (std::size_t p = 0; p < persons.size(); ++p)
+                persons[p] = random.bounded(3) == 0;
+            const auto covered = [&persons](const std::vector<OccupancyPeriod> &side, int flat, double day) {
+                return std::any_of(side.begin(), side.end(), [&](const OccupancyPeriod &p) {
+                    return p.Flat == flat && !IsChecked(persons, p.Person) && CoversDate(p, day);
+                });
+            };
+            PaymentFilterRecord pf;
+            ResetFilter(pf, b);
+            pf.Persons = persons;
+            ExpenseFilterRecord ef;
+            ResetFilter(ef, b);
+            ef.Persons = persons;
+            for (int record = 0; record < 30; ++record) {
+                const int flat = random.bounded(3);
+                const double day = date(6);
+                const bool owner = random.bounded(2) == 0;
+                QCOMPARE(PaymentPasses(pf, b, Payment(flat, day)),
+                         !(covered(b.Owners, flat, day) && covered(b.Residents, flat, day)));
+                QCOMPARE(ExpensePasses(ef, b, Charge(flat, day, owner)),
+                         !covered(owner ? b.Owners : b.Residents, flat, day));
+            }
+        }
     }
 
     void recordsCreatedAfterTheResetPass()

@@ -5,6 +5,7 @@
 #include "testprogram.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -28,6 +29,39 @@ PeriodBuilding ThreeBoundaries()
     auto &c3 = b.data.ShareColumns[3];
     c3.insert(c3.begin(), ShareColumn::zeros(1, Day(2024, 6, 30)));
     return b;
+}
+
+// The timeline as its definition reads, one boundary and one column at a
+// time: every distinct set end date a boundary, latest first; in each slice
+// the first column by end date that ends on or after its boundary, else the
+// last by end date.
+ShareTimeline PlainTimeline(const BuildingData &building)
+{
+    std::vector<double> boundaries;
+    for (const auto &columns : building.ShareColumns)
+        for (const ShareColumn &column : columns)
+            if (IsDateSet(column.EndDate)
+                && std::find(boundaries.begin(), boundaries.end(), column.EndDate) == boundaries.end())
+                boundaries.push_back(column.EndDate);
+    std::sort(boundaries.begin(), boundaries.end(), std::greater<double>());
+    ShareTimeline timeline;
+    timeline.Slices.resize(boundaries.size() + 1);
+    for (int c = 0; c < CategoryCount; ++c) {
+        const std::vector<int> order = ColumnsByEndDate(building.ShareColumns[std::size_t(c)]);
+        const int last = order.empty() ? -1 : order.back();
+        timeline.Slices[0].ColumnOf[std::size_t(c)] = last;
+        for (std::size_t b = 0; b < boundaries.size(); ++b) {
+            TimelineSlice &slice = timeline.Slices[b + 1];
+            slice.Boundary = boundaries[b];
+            slice.ColumnOf[std::size_t(c)] = last;
+            for (std::size_t i = 0; i + 1 < order.size(); ++i)
+                if (building.ShareColumns[std::size_t(c)][std::size_t(order[i])].EndDate >= boundaries[b]) {
+                    slice.ColumnOf[std::size_t(c)] = order[i];
+                    break;
+                }
+        }
+    }
+    return timeline;
 }
 
 } // namespace
@@ -127,6 +161,28 @@ private slots:
         SliceCursor onlyOpen(open);
         QCOMPARE(onlyOpen.sliceOf(Day(2024, 1, 1)), 0);
         QCOMPARE(onlyOpen.columnAt(9, Day(2024, 1, 1)), -1);
+    }
+
+    // Random categories with end dates shared between them, several open
+    // columns, dates stored out of order, before the unset date, infinite and
+    // no number.
+    void matchesItsDefinitionOnOddColumns()
+    {
+        std::mt19937 random(46);
+        const double odd[] = {NotSetDate, NotSetDate - 5, std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        for (int round = 0; round < 300; ++round) {
+            BuildingData b;
+            b.Flats.resize(1);
+            for (auto &columns : b.ShareColumns) {
+                const int count = int(random() % 9);
+                for (int k = 0; k < count; ++k) {
+                    const double date = random() % 5 == 0 ? odd[random() % 5] : Day(2024, 1, 1) + double(random() % 12);
+                    columns.push_back(ShareColumn::zeros(1, date));
+                }
+            }
+            QCOMPARE(BuildShareTimeline(b).Slices, PlainTimeline(b).Slices);
+        }
     }
 
     void administratorAtADate()

@@ -9,6 +9,7 @@
 #include "registerfixture.h"
 #include "shell/reportopeners.h"
 
+#include "exchangesort.h"
 #include "modalwindow.h"
 #include "testprogram.h"
 
@@ -16,11 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <functional>
+#include <limits>
 
 using namespace kelvarino;
 
@@ -215,6 +218,29 @@ private slots:
         QCOMPARE(issues[0].Announcement.trimmed(), QStringLiteral("third"));
         QCOMPARE(issues[1].Announcement.trimmed(), QStringLiteral("second"));
         QCOMPARE(issues[2].Announcement.trimmed(), QStringLiteral("first"));
+
+        // Lists full of equal ends (and ends that are no number) stay in the
+        // exchange sort's own order.
+        QRandomGenerator random(46);
+        for (int round = 0; round < 200; ++round) {
+            std::vector<IssueRecord> stored;
+            for (int i = random.bounded(1, 30); i > 0; --i) {
+                const double end = random.bounded(10) == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                                           : double(random.bounded(5));
+                stored.push_back(Issue(0, end, 1, QString::number(i)));
+            }
+            std::vector<IssueRecord> expected = stored;
+            testing::ReferenceExchangeSort(expected,
+                                  [](const IssueRecord &a, const IssueRecord &b) { return a.PeriodTo < b.PeriodTo; });
+            SortIssues(stored);
+            const auto names = [](const std::vector<IssueRecord> &issues) {
+                QStringList list;
+                for (const IssueRecord &issue : issues)
+                    list << issue.Announcement.trimmed();
+                return list;
+            };
+            QCOMPARE(names(stored), names(expected));
+        }
     }
 
     // Rows count from 1 for the oldest issue; the dialog shows the list index

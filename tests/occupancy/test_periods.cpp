@@ -5,16 +5,19 @@
 #include "register/flatswindow.h"
 #include "register/personswindow.h"
 #include "registerfixture.h"
+#include "exchangesort.h"
 #include "testprogram.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <limits>
 #include <memory>
 
 using namespace kelvarino;
@@ -207,6 +210,24 @@ private slots:
         QCOMPARE(occupancy[1].Person, qint16(0));
         QCOMPARE(occupancy[2].Person, qint16(2));
         QCOMPARE(occupancy[3].Person, qint16(3)); // a period of no existing flat is kept
+
+        // Starts that tie (or are no number) keep the plain exchange sort's
+        // order, and whether it exchanged anything.
+        QRandomGenerator random(46);
+        for (int round = 0; round < 200; ++round) {
+            std::vector<AdministratorPeriod> stored;
+            for (int i = random.bounded(1, 30); i > 0; --i) {
+                const double start = random.bounded(10) == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                                             : double(random.bounded(4));
+                stored.push_back(AdministratorPeriod{qint16(i), start, NotSetDate});
+            }
+            std::vector<AdministratorPeriod> expected = stored;
+            const bool exchanged = testing::ReferenceExchangeSort(
+                expected, [](const AdministratorPeriod &a, const AdministratorPeriod &b) { return a.FromDate > b.FromDate; });
+            QCOMPARE(ExchangeSortByStart(stored), exchanged);
+            for (std::size_t i = 0; i < stored.size(); ++i)
+                QCOMPARE(stored[i].Person, expected[i].Person);
+        }
     }
 
     void newEntryRowCreatesOnChoosingAPerson()

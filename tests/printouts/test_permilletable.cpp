@@ -102,7 +102,7 @@ private slots:
         columns[1].insert(columns[1].begin(), ShareColumn::zeros(4, Day(2014, 12, 31)));
         columns[1][0].PerMille = {250, 250, 250, 250};
         columns[3].insert(columns[3].begin(), ShareColumn::zeros(4, Day(2015, 6, 30)));
-        columns[3][0].PerMille = {400, 200, 200, 200};
+        columns[3][0].PerMille = {400, 200, 200, 100};
         t.open();
         QMenu *periods = t.report->periodsMenu();
         QVERIFY(periods->menuAction()->isVisible());
@@ -112,6 +112,7 @@ private slots:
         QCOMPARE(captions, (QStringList{QStringLiteral("Τρέχουσα"), QStringLiteral("Από: 1/1/2015, Έως: 30/6/2015"),
                                         QStringLiteral("Από την αρχή, Έως: 31/12/2014")}));
         QVERIFY(t.page(1, 1).find(QStringLiteral("Από: 1/7/2015")));
+        QVERIFY(!t.page(1, 1).find(QStringLiteral("900,00")));
         const int before = t.report->layouts;
         periods->actions()[2]->trigger();
         QCOMPARE(t.report->shownPeriod(), 2);
@@ -121,6 +122,7 @@ private slots:
         QVERIFY(oldest.find(QStringLiteral("Από την αρχή")));
         QVERIFY(oldest.find(QStringLiteral("Έως: 31/12/2014")));
         QVERIFY(oldest.find(QStringLiteral("400,00")));
+        QVERIFY(oldest.find(QStringLiteral("900,00"))); // the header's total is the shown column's
     }
 
     void menusRedrawOrLayOutAgain()
