@@ -146,12 +146,14 @@ protected:
     bool storeText(int k, int column, const QString &text) override { return field(column).setText(live(k), text); }
     float cellAmount(int k, int column, bool fromSnapshot) const override
     {
-        return (fromSnapshot ? snapshot(k) : live(k)).*(field(column).amount);
+        const R &record = fromSnapshot ? snapshot(k) : live(k);
+        return record.*(field(column).amount);
     }
     void storeAmount(int k, int column, float value) override { live(k).*(field(column).amount) = value; }
     double cellDate(int k, int column, bool fromSnapshot) const override
     {
-        return (fromSnapshot ? snapshot(k) : live(k)).*(field(column).date);
+        const R &record = fromSnapshot ? snapshot(k) : live(k);
+        return record.*(field(column).date);
     }
     bool storeDate(int k, int column, double day) override
     {
