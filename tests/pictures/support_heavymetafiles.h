@@ -10,8 +10,10 @@
 namespace HeavyMetafiles {
 
 // The size they are read at: a wallpaper's, and the natural size of those
-// that declare a frame.
+// that declare a frame; and the size of the wallpaper chooser's preview of
+// them, drawn at the preview box's size.
 inline const QSize Size(1276, 797);
+inline const QSize PreviewSize(317, 198);
 
 // One kind of work, as dear to draw for the work it counts as a file can make
 // it: a file holding `count` times what makes it dear.
@@ -19,12 +21,14 @@ struct Kind
 {
     const char *name;
     std::function<QByteArray(int count)> file;
+    // Read in the tests at PreviewSize too (what the preview costs differs).
+    bool inPreview = false;
 };
 const std::vector<Kind> &dearKinds();
 
 // A kind's file with as many copies as the work bound admits at Size, and
 // `extra` more.
-QByteArray atTheBound(const Kind &kind, int extra = 0);
+QByteArray atTheBound(const Kind &kind, int extra = 0, QSize size = Size);
 // The work a file counts when read at `size`.
 double workOf(const QByteArray &file, QSize size = Size);
 

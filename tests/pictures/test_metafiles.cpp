@@ -954,11 +954,20 @@ private slots:
         both("no frame, drawing across the whole 16-bit range", HeavyMetafiles::wholeSixteenBitRange(), Drawn);
         // Each kind of work as dear to draw for what it counts as a file can
         // make it: the heaviest file the bound admits is drawn (in about a
-        // second), one more copy of the dear records is refused.
-        const QList<QSize> atTheBound{HeavyMetafiles::Size};
+        // second), one more copy of the dear records is refused; at the
+        // wallpaper's size, and for the kinds whose cost depends on the size,
+        // at the preview's too.
         for (const HeavyMetafiles::Kind &kind : HeavyMetafiles::dearKinds()) {
-            QTest::addRow("%s, the heaviest admitted", kind.name) << HeavyMetafiles::atTheBound(kind) << int(Drawn) << atTheBound;
-            QTest::addRow("%s, the first refused", kind.name) << HeavyMetafiles::atTheBound(kind, 1) << int(Refused) << atTheBound;
+            QList<QSize> sizes{HeavyMetafiles::Size};
+            if (kind.inPreview)
+                sizes.append(HeavyMetafiles::PreviewSize);
+            for (const QSize size : sizes) {
+                const QList<QSize> at{size};
+                QTest::addRow("%s at %d wide, the heaviest admitted", kind.name, size.width())
+                    << HeavyMetafiles::atTheBound(kind, 0, size) << int(Drawn) << at;
+                QTest::addRow("%s at %d wide, the first refused", kind.name, size.width())
+                    << HeavyMetafiles::atTheBound(kind, 1, size) << int(Refused) << at;
+            }
         }
         // A plan drawn quickly, its pens thin at either size.
         QTest::newRow("2,500 large ellipses with pens a unit wide") << HeavyMetafiles::thinPenPlan() << int(Drawn)
