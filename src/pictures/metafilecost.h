@@ -99,7 +99,7 @@ inline constexpr double RopPixel = 10;
 // each of its rectangles: the painter builds the clip's runs row by row, each
 // time it is given one.
 inline constexpr double ClipRow = 40;
-inline constexpr double ClipRun = 30;
+inline constexpr double ClipRun = 10;
 // A rectangle added to a region out of order (above the last, overlapping
 // it, or to its left), and each rectangle already in the region then: the
 // union is built again whole.

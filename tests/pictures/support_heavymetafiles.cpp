@@ -104,23 +104,14 @@ QByteArray runs(int count, int charset, const QByteArray &text)
     return w.file(Frame);
 }
 
-// A region record of `rectangles`, one scan each.
-QByteArray regionOf(const QList<QRect> &rectangles)
-{
-    QByteArray scans;
-    for (const QRect &r : rectangles)
-        scans += MetafileWriter::words({2, r.top(), r.bottom() + 1, r.left(), r.right() + 1, 2});
-    return MetafileWriter::words({0, 6, 0, 0, 0, int(rectangles.size()), 2, 0, 0, Size.width(), Size.height()}) + scans;
-}
-
-// A region record of full-height stripes a unit wide, from `first` on, two apart.
+// A region record of full-height stripes, from `first` on, three units apart
+// (a region's scan holds each rectangle's edges, the player both of them).
 QByteArray stripes(int first)
 {
-    QByteArray scans = MetafileWriter::words({2 * (Size.width() / 2), 0, Size.height()});
-    for (int x = first; x + 1 < Size.width() + first; x += 2)
-        scans += MetafileWriter::words({x, x + 1});
-    scans += MetafileWriter::words({2 * (Size.width() / 2)});
-    return MetafileWriter::words({0, 6, 0, 0, 0, 1, 2 * (Size.width() / 2), 0, 0, Size.width(), Size.height()}) + scans;
+    QList<QRect> rectangles;
+    for (int x = first; x + 1 < Size.width(); x += 3)
+        rectangles.append(QRect(x, 0, 1, Size.height()));
+    return regionOf(rectangles);
 }
 
 std::vector<Kind> kinds()
@@ -247,7 +238,7 @@ std::vector<Kind> kinds()
             w.record(MoveTo, {0, 10 + i % 600}).record(LineTo, {half.height(), 10 + i % 600});
         return w.file(QRect(QPoint(), half));
     }, true});
-    // Two clips of full-height stripes a pixel wide, each selected in turn.
+    // Two clips of full-height stripes, each selected in turn.
     all.push_back({"two clips of stripes selected by turns", [](int count) {
         MetafileWriter w;
         w.record(CreateRegion, stripes(0)).record(CreateRegion, stripes(1));
@@ -288,6 +279,14 @@ std::vector<Kind> kinds()
 }
 
 } // namespace
+
+QByteArray regionOf(const QList<QRect> &rectangles)
+{
+    QByteArray scans;
+    for (const QRect &r : rectangles)
+        scans += MetafileWriter::words({2, r.top(), r.bottom() + 1, r.left(), r.right() + 1, 2});
+    return MetafileWriter::words({0, 6, 0, 0, 0, int(rectangles.size()), 2, 0, 0, Size.width(), Size.height()}) + scans;
+}
 
 const std::vector<Kind> &dearKinds()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -37,6 +39,10 @@ double workOf(const QByteArray &file, QSize size = Size);
 // to draw for their work (drawn in a moment however busy the machine).
 QByteArray wholePictureFloodFills(int extra = 0);
 QByteArray xorZigzags(int extra = 0);
+
+// A region record (CreateRegion) of `rectangles`, one scan each, in the
+// order given, bounded by Size.
+QByteArray regionOf(const QList<QRect> &rectangles);
 
 // The slowest of the hostile files: one ellipse across the whole 16-bit range
 // of coordinates, without a frame, so drawn at the largest image allowed.
