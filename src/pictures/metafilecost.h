@@ -103,8 +103,8 @@ inline constexpr double ClipRun = 10;
 // A rectangle added to a region out of order (above the last, overlapping
 // it, or to its left), and each rectangle already in the region then: the
 // union is built again whole.
-inline constexpr double RegionUnion = 500;
-inline constexpr double RegionMerge = 12;
+inline constexpr double RegionUnion = 800;
+inline constexpr double RegionMerge = 15;
 // Each character of a text in a script that the layout shapes (Arabic,
 // Hebrew, the Indic scripts, Thai, the scripts of East Asia, and any text
 // mixing them with others); each character of a text in a font the reading
