@@ -5,8 +5,10 @@
 // (MetafileLimits::MaxWork): for each kind of work that is dear to draw for
 // what it counts (tests/pictures/support_heavymetafiles), the heaviest file
 // the bound admits (about a second at most) and the first one past it, each
-// with the work it counts and its time as nanoseconds for each unit of work
-// (ns_per_unit: about 2 at most); the heaviest flood fills over the whole
+// with the work it counts and the processor time of all the threads it uses
+// as nanoseconds for each unit of work (ns_per_unit: under 1), at the
+// wallpaper's size and, for the kinds whose cost depends on it, at the
+// preview's (pin the benchmark to one core: taskset -c N); the heaviest flood fills over the whole
 // picture, the first refused, the slowest of the tests' hostile files, and a
 // plan of thin-pen ellipses that must be drawn.
 
@@ -26,6 +28,8 @@
 
 #include <map>
 #include <vector>
+
+#include <time.h>
 
 using namespace kelvarino;
 
@@ -108,20 +112,28 @@ void readMetafile(benchmark::State &state, const QByteArray &file, QSize size, b
     }
 }
 
-// Reads `file` at the bound's size, reporting its work and the time each unit of it takes.
-void readAtTheBound(benchmark::State &state, const QByteArray &file, bool drawn)
+// The processor time of all the program's threads, in nanoseconds.
+qint64 processNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Reads `file` at `size`, reporting its work and the processor time each unit of it takes.
+void readAtTheBound(benchmark::State &state, const QByteArray &file, bool drawn, QSize size = HeavyMetafiles::Size)
 {
     // The benchmark calls again for as many iterations as it needs: the work is counted once.
-    static std::map<QByteArray, double> works;
-    if (!works.count(file))
-        works[file] = HeavyMetafiles::workOf(file);
-    const double work = works[file];
+    static std::map<std::pair<QByteArray, int>, double> works;
+    const std::pair<QByteArray, int> key{file, size.width()};
+    if (!works.count(key))
+        works[key] = HeavyMetafiles::workOf(file, size);
+    const double work = works[key];
     qint64 nanoseconds = 0;
-    QElapsedTimer clock;
     for (auto _ : state) {
-        clock.start();
-        const QImage image = PictureReader::readMetafile(file, HeavyMetafiles::Size);
-        nanoseconds += clock.nsecsElapsed();
+        const qint64 start = processNanoseconds();
+        const QImage image = PictureReader::readMetafile(file, size);
+        nanoseconds += processNanoseconds() - start;
         if (image.isNull() == drawn)
             state.SkipWithError(drawn ? "the metafile was not drawn" : "the metafile was drawn");
         benchmark::DoNotOptimize(image.constBits());
@@ -133,15 +145,21 @@ void readAtTheBound(benchmark::State &state, const QByteArray &file, bool drawn)
 void registerDearKinds()
 {
     for (const HeavyMetafiles::Kind &kind : HeavyMetafiles::dearKinds()) {
-        for (const int extra : {0, 1}) {
-            const std::string name = std::string("Kind/") + kind.name + (extra ? "/first refused" : "/heaviest admitted");
-            benchmark::RegisterBenchmark(name.c_str(), [&kind, extra](benchmark::State &state) {
-                static std::map<std::pair<const HeavyMetafiles::Kind *, int>, QByteArray> files;
-                QByteArray &file = files[{&kind, extra}];
-                if (file.isEmpty())
-                    file = HeavyMetafiles::atTheBound(kind, extra);
-                readAtTheBound(state, file, extra == 0);
-            })->Unit(benchmark::kMillisecond)->MinTime(2);
+        QList<QSize> sizes{HeavyMetafiles::Size};
+        if (kind.inPreview)
+            sizes.append(HeavyMetafiles::PreviewSize);
+        for (const QSize size : sizes) {
+            for (const int extra : {0, 1}) {
+                const std::string name = std::string("Kind/") + kind.name + "/" + std::to_string(size.width()) +
+                                         (extra ? "/first refused" : "/heaviest admitted");
+                benchmark::RegisterBenchmark(name.c_str(), [&kind, extra, size](benchmark::State &state) {
+                    static std::map<std::tuple<const HeavyMetafiles::Kind *, int, int>, QByteArray> files;
+                    QByteArray &file = files[{&kind, extra, size.width()}];
+                    if (file.isEmpty())
+                        file = HeavyMetafiles::atTheBound(kind, extra, size);
+                    readAtTheBound(state, file, extra == 0, size);
+                })->Unit(benchmark::kMillisecond)->MinTime(2);
+            }
         }
     }
 }

@@ -4,59 +4,53 @@
 
 #include <QtGlobal>
 
-#include <time.h>
-
 namespace kelvarino {
 
-// What one reading of a metafile may cost. The work, counted in the painter's
-// pixels (MetafileLimits::MaxWork), alone decides whether a picture is drawn,
-// so the answer depends on the file and the size asked for, never on how busy
-// the machine is. The clock is only a last guard, far above any reading the
-// work bound admits.
+// What one reading of a metafile may cost. The work, counted in units of
+// about a nanosecond (MetafileLimits::MaxWork, the weights in
+// metafilecost.h), alone decides whether a picture is drawn, so the answer
+// depends on the file and the size asked for, never on how busy the machine
+// is. The clock is only a last guard, far above any reading the work bound
+// admits, for whatever the count misjudges.
 //
-// The clock counts the processor time of the thread reading, not the time on
-// the wall: a reading waiting for a processor shared with other busy programs
-// has not worked any longer, and refusing it then would make the answer
-// depend on the machine's load again. A reading is one thread's work from
-// start to end (what the toolkit spreads over its own threads, converting an
-// image, is bounded by the count).
+// The clock counts processor time, not the time on the wall: a reading
+// waiting for a processor shared with other busy programs has not worked any
+// longer, and refusing it then would make the answer depend on the machine's
+// load again. It counts every thread the reading uses: the thread that reads,
+// and the toolkit's pooled threads, to which the painter hands parts of its
+// work on large images (fills from patterns, images stretched or combined
+// with raster operations). The pooled threads serve the whole program, so a
+// reading running beside another that uses them may be stopped sooner: the
+// guard is a net, never what decides a file.
+//
+// Reading the clocks asks the system, which costs more than a small record:
+// they are read each time the work done since the last reading passes a few
+// milliseconds' worth.
 class MetafileBudget
 {
 public:
-    MetafileBudget() : start_(threadMilliseconds()) {}
+    MetafileBudget();
 
-    // Adds `work`; false once the reading's work has passed its bound.
-    bool spend(double work)
-    {
-        // A sum that is not a number can only come from a broken count: refused.
-        spent_ += work >= 0 ? work : MetafileLimits::MaxWork + 1;
-        return spent_ <= MetafileLimits::MaxWork;
-    }
+    // Counts `work`, the checking passes' estimate of what is to be done;
+    // false once the reading's work has passed its bound, or its time.
+    bool spend(double work);
     double spent() const { return spent_; }
 
-    // False once the reading has run past its last guard of time. Reading
-    // the thread's clock asks the system, which costs more than a small
-    // record: it is read at every so many calls.
-    bool inTime()
-    {
-        if (++calls_ % CallsBetweenClockReadings == 0)
-            late_ = late_ || threadMilliseconds() - start_ > MetafileLimits::MaxMilliseconds;
-        return !late_;
-    }
+    // Reports `work` done (counted before, by the checking pass): false once
+    // the reading has run past its last guard of time.
+    bool progress(double work);
+    bool inTime() const { return !late_; }
 
 private:
-    static qint64 threadMilliseconds()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-    }
+    // The processor time, in nanoseconds, of the reading thread and of the
+    // toolkit's pooled threads together.
+    static qint64 threadsNanoseconds();
 
-    static constexpr int CallsBetweenClockReadings = 32;
+    static constexpr double WorkBetweenClockReadings = 3e6;
 
     qint64 start_;
     double spent_ = 0;
-    qint64 calls_ = 0;
+    double sinceReading_ = 0;
     bool late_ = false;
 };
 

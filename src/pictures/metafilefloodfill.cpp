@@ -5,13 +5,6 @@
 
 namespace kelvarino {
 
-namespace {
-
-// How often, in spans or pixels painted, the fill looks at the clock.
-constexpr int CallsBetweenClockChecks = 1024;
-
-} // namespace
-
 MetafileFloodFill::MetafileFloodFill(const QImage &image, const std::optional<QRegion> &area)
     : image_(image), width_(image.width()), height_(image.height()),
       marks_(std::size_t(width_) * std::size_t(height_), area ? Outside : Open)
@@ -81,11 +74,6 @@ bool MetafileFloodFill::fillable(int x, int y) const
     return pixel == seedColour_ || !blocksAsBorder(pixel);
 }
 
-bool MetafileFloodFill::goOn(int calls, double work, MetafileBudget &budget)
-{
-    return budget.spend(work) && (calls % CallsBetweenClockChecks != 0 || budget.inTime());
-}
-
 bool MetafileFloodFill::fill(QPoint seed, QRgb colour, Mode mode, MetafileBudget &budget)
 {
     if (!image_.rect().contains(seed) || image_.depth() != 32)
@@ -100,7 +88,6 @@ bool MetafileFloodFill::fill(QPoint seed, QRgb colour, Mode mode, MetafileBudget
     // the pixels.
     const std::size_t mostSeeds = std::max<std::size_t>(1024, marks_.size() / 4);
     std::vector<quint32> seeds{quint32(seed.y()) * quint32(width_) + quint32(seed.x())};
-    int spans = 0;
     while (!seeds.empty()) {
         const int y = int(seeds.back() / quint32(width_)), x = int(seeds.back() % quint32(width_));
         seeds.pop_back();
@@ -126,7 +113,7 @@ bool MetafileFloodFill::fill(QPoint seed, QRgb colour, Mode mode, MetafileBudget
                     ++at;
             }
         }
-        if (!goOn(++spans, MetafileLimits::Work::FloodFillSpan, budget))
+        if (!budget.spend(MetafileWork::FloodFillSpan))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/metafilebudget.h"
+#include "pictures/metafilecost.h"
 
 #include <QImage>
 #include <QRect>
@@ -16,7 +17,8 @@ namespace kelvarino {
 // still to fill, and gives up past a cap on those. What a fill costs depends
 // on the picture drawn before it, so it is counted as it goes: each span found
 // and painted, and each pixel of the border blended, spends its work from the
-// reading's budget (MetafileLimits::Work::FloodFillSpan, FloodFillBlend).
+// reading's budget (MetafileWork::FloodFillSpan, FloodFillBlend), the budget
+// looking at the clock as the work goes.
 class MetafileFloodFill
 {
 public:
@@ -38,7 +40,6 @@ public:
     // millions of runs a pixel long.
     template <typename Span> bool forEachSpan(Span span, MetafileBudget &budget) const
     {
-        int calls = 0;
         for (int y = 0; y < height_; ++y) {
             const quint8 *row = &marks_[std::size_t(y) * std::size_t(width_)];
             for (int x = 0; x < width_;) {
@@ -50,7 +51,7 @@ public:
                 while (x < width_ && row[x] == Filled)
                     ++x;
                 span(QRect(from, y, x - from, 1));
-                if (!goOn(++calls, MetafileLimits::Work::FloodFillSpan, budget))
+                if (!budget.spend(MetafileWork::FloodFillSpan))
                     return false;
             }
         }
@@ -66,12 +67,11 @@ public:
     {
         if (mode_ != UntilBorder)
             return true;
-        int calls = 0;
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x)
                 if (touchesFill(x, y)) {
                     pixel(QPoint(x, y), reblended(x, y, fill));
-                    if (!goOn(++calls, MetafileLimits::Work::FloodFillBlend, budget))
+                    if (!budget.spend(MetafileWork::FloodFillBlend))
                         return false;
                 }
         return true;
@@ -79,10 +79,6 @@ public:
 
 private:
     enum Mark : quint8 { Open = 0, Outside = 1, Filled = 2 };
-
-    // Spends `work`; false once the reading's work is spent or, at every so
-    // many `calls`, the clock shows the last guard passed.
-    static bool goOn(int calls, double work, MetafileBudget &budget);
 
     bool touchesFill(int x, int y) const;
     QRgb reblended(int x, int y, QRgb fill) const;

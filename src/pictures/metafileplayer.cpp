@@ -2,6 +2,7 @@
 
 #include "pictures/bitmap16decoder.h"
 #include "pictures/dibdecoder.h"
+#include "pictures/metafilecost.h"
 #include "pictures/metafilefloodfill.h"
 #include "pictures/metafiletext.h"
 
@@ -64,65 +65,6 @@ bool withinBounds(QPointF p)
 {
     return std::abs(p.x()) <= MetafileLimits::MaxDeviceCoordinate && std::abs(p.y()) <= MetafileLimits::MaxDeviceCoordinate;
 }
-
-// How many edges of one shape cross each row of the image, for the
-// rasterizer's work: each crossing, and within a row their number squared.
-class RowCrossings
-{
-public:
-    RowCrossings(double top, double bottom, int imageHeight)
-        : first_(int(std::clamp(std::floor(top), 0.0, double(imageHeight)))),
-          last_(int(std::clamp(std::floor(bottom), -1.0, double(imageHeight - 1))))
-    {
-        if (last_ >= first_)
-            changes_.assign(std::size_t(last_ - first_ + 2), 0);
-    }
-
-    // An edge from `y0` to `y1`, crossing each row `times` over.
-    void add(double y0, double y1, double times)
-    {
-        const auto [from, to] = span(std::min(y0, y1), std::max(y0, y1));
-        if (from > to)
-            return;
-        changes_[std::size_t(from - first_)] += times;
-        changes_[std::size_t(to - first_ + 1)] -= times;
-    }
-
-    // Each crossing, and each pair of crossings within a row, weighing
-    // `pair`: pairs of each crossing with at most `partners` others, past the
-    // `alone` crossings any row has (the two sides of a plain shape cost as
-    // their crossings only).
-    double work(double each, double pair, double partners, double alone) const
-    {
-        double crossing = 0, crossings = 0, pairs = 0;
-        for (std::size_t row = 0; row + 1 < changes_.size(); ++row) {
-            crossing += changes_[row];
-            crossings += crossing;
-            pairs += crossing * std::clamp(crossing - alone, 0.0, partners);
-        }
-        return crossings * each + pairs * pair;
-    }
-
-    // The rows from `top` to `bottom`.
-    int rows(double top, double bottom) const
-    {
-        const auto [from, to] = span(top, bottom);
-        return std::max(0, to - from + 1);
-    }
-
-private:
-    // The first and last row from `top` to `bottom`: a row the span only
-    // touches at its edge is not crossed (a row ending where the next starts
-    // is crossed by the edge that runs on).
-    std::pair<int, int> span(double top, double bottom) const
-    {
-        const double last = std::max(std::floor(top), std::ceil(bottom) - 1);
-        return {int(std::max(double(first_), std::floor(top))), int(std::min(double(last_), last))};
-    }
-
-    int first_, last_;
-    std::vector<double> changes_;
-};
 
 // A rectangle in the image's pixels moved to whole pixels, each edge to the
 // nearest: rectangles that share an edge share its rounding too.
@@ -193,7 +135,8 @@ QSize MetafilePlayer::withinImageLimits(double width, double height)
 }
 
 MetafilePlayer::MetafilePlayer(const MetafileReader &reader, QRectF frame, QSize imageSize, MetafileBudget &budget)
-    : reader_(reader), frame_(frame), imageSize_(imageSize), budget_(budget), drawnFrame_(!frameOf(reader))
+    : reader_(reader), frame_(frame), imageSize_(imageSize), budget_(budget), cost_(imageSize),
+      drawnFrame_(!frameOf(reader))
 {
 }
 
@@ -250,13 +193,23 @@ bool MetafilePlayer::play(QPainter *painter)
 {
     painter_ = painter;
     reset();
-    for (const MetafileRecord &r : reader_.records()) {
+    const std::vector<MetafileRecord> &records = reader_.records();
+    // The checking pass keeps what each record counts, so that the drawing
+    // pass, which counts nothing, reads the clock by the work it does.
+    if (counting())
+        recordWork_.assign(records.size(), 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
         if (!budget_.inTime())
             return false;
+        const double before = budget_.spent();
         // Every pass that does not draw reads the records again.
-        if (!painter_ && !budget_.spend(MetafileLimits::Work::Record))
+        if (!painter_ && !budget_.spend(MetafileCost::record()))
             return false;
-        if (!playRecord(r) || outOfBounds_ || overBudget_)
+        if (!playRecord(records[i]) || outOfBounds_ || overBudget_)
+            return false;
+        if (counting())
+            recordWork_[i] = float(budget_.spent() - before);
+        else if (painter_ && i < recordWork_.size() && !budget_.progress(recordWork_[i]))
             return false;
     }
     return true;
@@ -522,7 +475,7 @@ bool MetafilePlayer::createPatternBrush(const MetafileRecord &r)
         if (!bitmap.isDrawable())
             return createObject(brush);
         // A monochrome pattern takes its colours when it paints (see deviceBrush).
-        count(double(bitmap.decodedBytes() / 4) * MetafileLimits::Work::DecodedPixel);
+        count(MetafileCost::decoded(bitmap.decodedBytes() / 4));
         if (painter_)
             brush.pattern = bitmap.decode(0, 1);
         brush.patternBytes = bitmap.decodedBytes();
@@ -537,7 +490,7 @@ bool MetafilePlayer::createPatternBrush(const MetafileRecord &r)
     const DibDecoder dib(r.rest(4), paletteFor(r.u16(1) == 1));
     if (!dib.isValid())
         return false;
-    count(double(dib.decodedBytes() / 4) * MetafileLimits::Work::DecodedPixel);
+    count(MetafileCost::decoded(dib.decodedBytes() / 4));
     if (painter_)
         brush.pattern = dib.decode();
     brush.patternBytes = dib.decodedBytes();
@@ -553,6 +506,7 @@ bool MetafilePlayer::createFont(const MetafileRecord &r)
     font.height = r.s16(0);
     font.width = r.s16(1);
     font.escapement = r.s16(2);
+    font.orientation = r.s16(3);
     font.weight = r.s16(4);
     font.italic = r.u16(5) & 0xFF;
     font.underline = r.u16(5) >> 8;
@@ -645,13 +599,17 @@ const MetafileRegion *MetafilePlayer::regionAt(int slot) const
 
 QRegion MetafilePlayer::deviceRegion(const MetafileRegion &region)
 {
-    countState(double(region.rectangles.size()) * MetafileLimits::Work::RegionRectangle);
+    countState(MetafileCost::region(region.rectangles.size()));
     QRegion result;
+    QRect last;
     for (const QRect &rect : region.rectangles) {
         const QRectF device = toDevice(QRectF(rect));
         if (outOfBounds_)
             return {};
-        result += device.toAlignedRect();
+        const QRect added = device.toAlignedRect();
+        countState(MetafileCost::regionUnion(added, last, result.rectCount()));
+        result += added;
+        last = added;
     }
     return result;
 }
@@ -717,7 +675,7 @@ void MetafilePlayer::applyClip()
     if (state_.clip == usedClip_)
         return;
     usedClip_ = state_.clip;
-    count(double(state_.clip ? state_.clip->rectCount() : 0) * MetafileLimits::Work::ClipRectangle);
+    count(cost_.clip(state_.clip ? &*state_.clip : nullptr));
     if (!painter_)
         return;
     if (state_.clip)
@@ -836,7 +794,7 @@ QBrush MetafilePlayer::deviceBrush(const MetafileBrush &brush)
     if (brush.patternId != converted_.id || text != converted_.text || back != converted_.back) {
         converted_ = ConvertedPattern{brush.patternId, text, back, {}};
         if (brush.monochrome)
-            count(double(brush.patternBytes / 4) * MetafileLimits::Work::ConvertedPixel);
+            count(MetafileCost::convertedPattern(brush.patternBytes / 4));
         if (!brush.pattern.isNull() && brush.monochrome) {
             QImage pattern = brush.pattern;
             pattern.setColorTable({text, back});
@@ -932,119 +890,35 @@ void MetafilePlayer::spend(double work)
         overBudget_ = true;
 }
 
-MetafilePlayer::Corners MetafilePlayer::Corners::ofPoints(const QList<QPolygonF> &outlines, bool closed)
+// The style the cost model needs of the shape about to be drawn.
+MetafileCost::Style MetafilePlayer::shapeStyle() const
 {
-    Corners corners;
-    corners.atPoints = true;
-    for (const QPolygonF &points : outlines) {
-        const double n = double(points.size());
-        if (closed)
-            corners.joins += n;
-        else if (n >= 2) {
-            corners.joins += n - 2;
-            corners.ends += 2;
-        }
-    }
-    return corners;
+    MetafileCost::Style style;
+    style.brush = state_.brush.style;
+    style.opaqueHatch = state_.brush.style == HatchedBrush && state_.opaqueBackground;
+    style.pen = penPixels();
+    const int dashes = state_.pen.style & 0xF;
+    // As the painter draws them (see devicePen).
+    style.dashes = std::abs(state_.pen.width) <= 1 && dashes < 5 ? dashes : 0;
+    return style;
 }
 
-// What the painter does for a shape. Filling it, each edge costs as it
-// crosses rows, and more in a row crossed by more than the shape's two sides
-// (the rasterizer keeps each row's crossings in order); then the pixels it
-// covers, solid, or from a pattern, which costs for each row too. Any pen
-// costs for each outline it strokes. A pen one pixel wide costs by its
-// points, and by the columns or rows it runs along (a column of a shallow
-// line costs more than a row of a steep one). A wider one costs again for
-// each outline, each join and each end, where the stroker builds the pen's
-// shape; its outline's two sides touch about twice the pixels of each
-// segment, spread over the segment's rows and the pen's (costing with their
-// number in a row squared; around a closed shape each costs less than on an
-// open line), and so do those of each join and end at a point, which go round
-// the pen's width; on an open line each segment's round ends and joins cost as
-// the pixels of its box, around a closed shape the pixels of the shape's.
-// (Measured in a Release build against the painter over small and large
-// shapes; bench/bench_metafile keeps the heaviest cases.)
 void MetafilePlayer::countShape(const QList<QPolygonF> &outlines, bool closed, Corners corners)
 {
-    if (!counting() || outOfBounds_)
-        return;
-    using namespace MetafileLimits;
-    QRectF bounds;
-    double work = Work::Shape;
-    for (const QPolygonF &points : outlines) {
-        bounds |= points.boundingRect();
-        work += Work::Edge * double(points.size());
-    }
-    const auto forEachSegment = [&](auto segment) {
-        for (const QPolygonF &points : outlines)
-            for (qsizetype i = 1; i < points.size() + (closed ? 1 : 0); ++i)
-                segment(points[i - 1], points[i % points.size()]);
-    };
-    if (closed && state_.brush.style != NullBrush) {
-        RowCrossings rows(bounds.top(), bounds.bottom(), imageSize_.height());
-        forEachSegment([&](QPointF a, QPointF b) { rows.add(a.y(), b.y(), 1); });
-        const bool solid = state_.brush.style == SolidBrush;
-        const int passes = state_.brush.style == HatchedBrush && state_.opaqueBackground ? 2 : 1;
-        work += rows.work(Work::EdgeCrossing, Work::CrossingPair, Work::CrossingPartners, Work::ShapeSides) +
-                passes * coveredPixels(bounds) * (solid ? Work::SolidPixel : Work::PatternPixel);
-        if (!solid)
-            work += Work::PatternRow * rows.rows(bounds.top(), bounds.bottom());
-    }
-    const double pen = penPixels();
-    if (pen > 0)
-        work += Work::PenOutline * double(outlines.size());
-    if (pen > 0 && pen <= 1) {
-        work += Work::ThinPenPoint * (corners.joins + corners.ends);
-        forEachSegment([&](QPointF a, QPointF b) {
-            const double across = std::abs(b.x() - a.x()), down = std::abs(b.y() - a.y());
-            work += across >= down ? Work::ThinPenColumn * across : Work::ThinPenRow * down;
-        });
-    } else if (pen > 1) {
-        const double half = pen / 2;
-        work += (Work::WidePenOutline + Work::PenWidthPixel * pen) * double(outlines.size()) +
-                (Work::PenJoin + Work::PenWidthPixel * pen) * corners.joins +
-                (Work::PenEnd + Work::PenWidthPixel * pen) * corners.ends;
-        RowCrossings rows(bounds.top() - half, bounds.bottom() + half, imageSize_.height());
-        forEachSegment([&](QPointF a, QPointF b) {
-            const double top = std::min(a.y(), b.y()) - half, bottom = std::max(a.y(), b.y()) + half;
-            const double touched = 2 * std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-            rows.add(top, bottom, touched / std::max(1, rows.rows(top, bottom)));
-            if (!closed) {
-                const QRectF ends = QRectF(a, b).normalized().adjusted(-half, -half, half, half);
-                work += Work::CoveredPixel * coveredPixels(ends);
-            }
-        });
-        // A join's or an end's outline goes round the pen's width: about
-        // three of its pixels in each row it crosses.
-        if (corners.atPoints)
-            for (const QPolygonF &points : outlines)
-                for (const QPointF &p : points)
-                    rows.add(p.y() - half, p.y() + half, M_PI);
-        if (closed)
-            work += Work::WidePenPixel * coveredPixels(bounds.adjusted(-half, -half, half, half));
-        const double touch = closed ? Work::ClosedOutlinePixel : Work::EdgeCrossing;
-        work += rows.work(touch, Work::OutlinePixelPair, std::numeric_limits<double>::infinity(), 0);
-    }
-    count(work);
+    if (counting() && !outOfBounds_)
+        count(cost_.shape(outlines, closed, corners, shapeStyle()));
 }
 
 void MetafilePlayer::countPath(const QPainterPath &path, bool closed, Corners corners)
 {
-    if (counting())
-        countShape(path.toSubpathPolygons(), closed, corners);
+    if (counting() && !outOfBounds_)
+        count(cost_.path(path, closed, corners, shapeStyle()));
 }
 
 // A region built or combined, in every pass: its rectangles, `passes` times over.
 void MetafilePlayer::countRegion(const QRegion &region, int passes)
 {
-    countState(double(passes) * region.rectCount() * MetafileLimits::Work::RegionRectangle);
-}
-
-// The pixels of the image a rectangle in its pixels covers.
-double MetafilePlayer::coveredPixels(const QRectF &device) const
-{
-    const QRectF within = device.normalized().intersected(QRectF(QPointF(), QSizeF(imageSize_)));
-    return within.isEmpty() ? 0 : (within.width() + 1) * (within.height() + 1);
+    countState(MetafileCost::region(region.rectCount(), passes));
 }
 
 bool MetafilePlayer::lineTo(const MetafileRecord &r)
@@ -1174,8 +1048,7 @@ bool MetafilePlayer::setPixel(const MetafileRecord &r)
     if (!r.hasWords(4))
         return false;
     const QPointF at = toDevice(point(r, 2));
-    count(MetafileLimits::Work::PainterCall +
-          MetafileLimits::Work::CoveredPixel * std::max(1.0, std::abs(sx_)) * std::max(1.0, std::abs(sy_)));
+    count(cost_.fill(QRectF(at, QSizeF(std::max(1.0, std::abs(sx_)), std::max(1.0, std::abs(sy_)))), false));
     applyClip();
     if (painter_) {
         setMode(QPainter::CompositionMode_SourceOver);
@@ -1196,7 +1069,7 @@ bool MetafilePlayer::floodFill(const MetafileRecord &r)
                                                                            : MetafileFloodFill::UntilBorder;
     const QPointF at = toDevice(point(r, first + 2));
     // The fill goes over the whole picture, whatever it covers.
-    count(MetafileLimits::Work::FloodFillPixel * imageSize_.width() * imageSize_.height());
+    count(cost_.floodFill());
     if (!painter_ || !canvas_ || state_.rop2 == 11) {
         paintShape(true, [] {});
         return true;
@@ -1270,17 +1143,15 @@ bool MetafilePlayer::invertRegion(const MetafileRecord &r)
 
 void MetafilePlayer::paintRegion(const QRegion &area, const QBrush &brush, QPainter::CompositionMode mode)
 {
-    count(MetafileLimits::Work::PainterCall + double(area.rectCount()) * MetafileLimits::Work::RegionRectangle +
-          coveredPixels(area.boundingRect()) * MetafileLimits::Work::CoveredPixel);
+    count(cost_.paintedRegion(area, mode != QPainter::CompositionMode_SourceOver));
     applyClip();
     if (!painter_)
         return;
     setMode(mode);
-    int painted = 0;
     for (const QRect &rect : area) {
         painter_->fillRect(rect, brush);
         // The last guard of time acts within the region too.
-        if (++painted % 256 == 0 && !budget_.inTime()) {
+        if (!budget_.progress(cost_.fill(rect, false))) {
             overBudget_ = true;
             return;
         }
@@ -1326,14 +1197,18 @@ std::optional<QFont> MetafilePlayer::deviceFont() const
     return font;
 }
 
-// What sets a text's font apart: the record's font and what maps it to pixels.
+// What sets a text's font apart: the record's font (its size, angles, weight,
+// style and character set) and what maps it to pixels; the painter renders
+// the glyphs of each anew.
 QString MetafilePlayer::fontKey() const
 {
     const MetafileFont &f = state_.font;
     const QChar separator(u'|');
     return f.face + separator + QString::number(f.height) + separator + QString::number(f.width) + separator +
            QString::number(f.weight) + separator + QString::number(int(f.italic) | int(f.underline) << 1 | int(f.strikeOut) << 2) +
-           separator + QString::number(sx_) + separator + QString::number(sy_) + separator + QString::number(state_.textExtra);
+           separator + QString::number(f.escapement) + separator + QString::number(f.orientation) + separator +
+           QString::number(f.charset) + separator + QString::number(sx_) + separator + QString::number(sy_) + separator +
+           QString::number(state_.textExtra);
 }
 
 // The font of the texts that follow, set up once while it stays the same. A
@@ -1342,11 +1217,13 @@ QString MetafilePlayer::fontKey() const
 const std::optional<QFont> &MetafilePlayer::textFont()
 {
     const QString key = fontKey();
+    fontNew_ = false;
     if (key != fontKey_) {
         fontKey_ = key;
         if (!fontsUsed_.contains(key)) {
             fontsUsed_.insert(key);
-            countState(MetafileLimits::Work::NewFont);
+            fontNew_ = true;
+            countState(MetafileCost::newFont());
         }
         font_ = deviceFont();
     }
@@ -1392,12 +1269,9 @@ bool MetafilePlayer::drawText(QPointF at, QByteArrayView bytes, const MetafileRe
 {
     const bool updateCp = state_.textAlign & UpdateCp;
     const QPointF origin = toDevice(updateCp ? state_.position : at);
-    using namespace MetafileLimits;
-    // Each character may cover its square, wherever the advances put it.
-    const double glyph = std::min(fontPixels() * fontPixels(), double(imageSize_.width()) * imageSize_.height());
-    count(double(bytes.size()) * glyph * Work::GlyphPixel);
+    count(cost_.glyphPixels(bytes.size(), fontPixels()));
     if (box && (options & Opaque))
-        count(coveredPixels(*box) * Work::CoveredPixel);
+        count(cost_.covered(*box));
     applyClip();
     if (painter_) {
         setMode(QPainter::CompositionMode_SourceOver);
@@ -1411,12 +1285,11 @@ bool MetafilePlayer::drawText(QPointF at, QByteArrayView bytes, const MetafileRe
     // The characters are laid out as one run, or each drawn alone at the
     // advance the record gives it; collecting the frame lays out a run too.
     const bool placed = r && text.size() == bytes.size();
-    const double characters = double(text.size());
-    count(Work::Text + characters * (placed ? Work::PlacedGlyph : Work::Glyph));
+    count(MetafileCost::layout(text, placed, fontNew_));
     if (box && (options & Clipped) && state_.clip)
-        count(double(state_.clip->rectCount()) * Work::ClipRectangle);
+        count(cost_.clip(&*state_.clip));
     if (collecting_ && !placed)
-        spend(characters * Work::Glyph);
+        spend(MetafileCost::layout(text, false, false));
     if (!painter_ && !collecting_)
         return true;
     const QFontMetricsF metrics(*font);
@@ -1462,7 +1335,7 @@ bool MetafilePlayer::drawText(QPointF at, QByteArrayView bytes, const MetafileRe
             painter_->drawText(QPointF(along, baseline), QString(text[i]));
             along += advances[i];
             // The last guard of time acts between the characters too.
-            if ((i + 1) % 256 == 0 && !budget_.inTime()) {
+            if (!budget_.progress(MetafileCost::placedGlyph())) {
                 overBudget_ = true;
                 break;
             }
@@ -1545,7 +1418,7 @@ bool MetafilePlayer::patternBlt(const MetafileRecord &r)
 
 void MetafilePlayer::fillWithRop(quint32 rop, const QRectF &target)
 {
-    count(MetafileLimits::Work::PainterCall + coveredPixels(target) * MetafileLimits::Work::CoveredPixel);
+    count(cost_.fill(target, rop == PatInvert || rop == DstInvert));
     if (rop == NoOperation)
         return;
     applyClip();
@@ -1598,8 +1471,8 @@ template <typename Decode>
 bool MetafilePlayer::placeBitmap(quint32 rop, QRectF source, QRectF target, qint64 pixels, Decode decode)
 {
     const QPointF a = toDevice(target.topLeft()), b = toDevice(target.bottomRight());
-    count(MetafileLimits::Work::PainterCall + double(pixels) * MetafileLimits::Work::DecodedPixel +
-          coveredPixels(QRectF(a, b)) * MetafileLimits::Work::CoveredPixel);
+    const bool combines = rop == SrcAnd || rop == SrcPaint || rop == SrcInvert || rop == NotSrcCopy;
+    count(cost_.bitmap(double(pixels), QRectF(a, b), combines));
     if (rop == NoOperation)
         return true;
     applyClip();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/metafilebudget.h"
+#include "pictures/metafilecost.h"
 #include "pictures/metafilereader.h"
 #include "pictures/metafilestate.h"
 
@@ -93,27 +94,20 @@ private:
     template <typename Draw> void paintShape(bool filled, Draw draw);
     double penPixels() const;
 
-    // Work: what the drawing does, counted by the checking pass only, the one
-    // that neither draws nor collects the drawn frame; and what every pass
-    // does that does not draw (regions combined, fonts matched, text laid
-    // out), counted by the collecting pass as well.
+    // Work: what the drawing does (what each record costs, MetafileCost),
+    // counted by the checking pass only, the one that neither draws nor
+    // collects the drawn frame; and what every pass does that does not draw
+    // (regions combined, fonts matched, text laid out), counted by the
+    // collecting pass as well.
+    using Corners = MetafileCost::Corners;
     bool counting() const { return !painter_ && !collecting_; }
     void count(double work);
     void countState(double work);
     void spend(double work);
-    // Where a pen joins two segments of a shape's outlines (`joins`), and
-    // where it caps an open one (`ends`): every point of a polygon or a line
-    // is one or the other; a curve has none along it.
-    struct Corners
-    {
-        double joins = 0, ends = 0;
-        bool atPoints = false; // at the outlines' points (not along curves)
-        static Corners ofPoints(const QList<QPolygonF> &outlines, bool closed);
-    };
+    MetafileCost::Style shapeStyle() const;
     void countShape(const QList<QPolygonF> &outlines, bool closed, Corners corners);
     void countPath(const QPainterPath &path, bool closed, Corners corners);
     void countRegion(const QRegion &region, int passes = 1);
-    double coveredPixels(const QRectF &device) const;
     double fontPixels() const;
 
     // Text
@@ -150,6 +144,9 @@ private:
     QRectF frame_;
     QSize imageSize_;
     MetafileBudget &budget_;
+    MetafileCost cost_;
+    // What each record counted in the checking pass.
+    std::vector<float> recordWork_;
 
     // The frame is the bounds of what the file draws: the mapping starts as
     // the system's, one logical unit to a pixel, and the frame stays put.
@@ -187,6 +184,7 @@ private:
     // The fonts the reading's texts used, and the last one set up.
     QSet<QString> fontsUsed_;
     QString fontKey_;
+    bool fontNew_ = false; // the last text's font was not used before
     std::optional<QFont> font_;
 };
 

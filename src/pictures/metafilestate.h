@@ -44,6 +44,7 @@ struct MetafileFont
     int height = 0; // negative: the characters' height; positive: the cell's
     int width = 0;
     int escapement = 0; // tenths of a degree, counterclockwise
+    int orientation = 0; // each character's, likewise
     int weight = 0;
     bool italic = false, underline = false, strikeOut = false;
     int charset = 0;

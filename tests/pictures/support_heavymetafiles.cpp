@@ -18,8 +18,10 @@ const QRect Frame(QPoint(), Size);
 enum Function {
     SaveDc = 0x001E, RestoreDc = 0x0127, SetPixel = 0x041F, SelectClipRegion = 0x012C, CreateRegion = 0x06FF,
     ExcludeClipRect = 0x0415, FloodFill = 0x0419, SetTextColor = 0x0209, PatBlt = 0x061D,
-    CreatePatternBrush = 0x01F9, Polyline = 0x0325, ExtTextOut = 0x0A32,
+    CreatePatternBrush = 0x01F9, Polyline = 0x0325, ExtTextOut = 0x0A32, MoveTo = 0x0214, LineTo = 0x0213,
+    StretchDib = 0x0F43, InvertRegion = 0x012A,
 };
+enum { ShiftJis = 128, Arabic = 178, PenDot = 2, SrcAnd = 0x008800C6 };
 enum { PenNull = 5, PenRoundJoin = 0 };
 
 // A region record of `rows` x `columns` squares of 4 units, 8 apart.
@@ -55,6 +57,61 @@ QByteArray oneBitDib(int width, int height)
     const int rowBytes = (width + 31) / 32 * 4;
     return MetafileWriter::dibHeader(40, width, height, 1) + MetafileWriter::colour(Qt::black) +
            MetafileWriter::colour(Qt::white) + QByteArray(qsizetype(rowBytes) * height, '\x55');
+}
+
+// `characters` ideographs in Shift_JIS, each followed by a Latin letter
+// when `mixed`.
+QByteArray ideographs(int characters, bool mixed)
+{
+    QByteArray text;
+    for (int k = 0; k < characters; ++k) {
+        int trail = 0x40 + k % 180;
+        text += char(0x89 + (k / 180) % 22);
+        text += char(trail >= 0x7F ? trail + 1 : trail);
+        if (mixed)
+            text += char('a' + k % 26);
+    }
+    return text;
+}
+
+// Arabic words in code page 1256, `bytes` long.
+QByteArray arabicWords(int bytes)
+{
+    QByteArray text;
+    for (int k = 0; text.size() < bytes; ++k)
+        text += k % 7 == 6 ? ' ' : char(0xC1 + k % 22);
+    return text;
+}
+
+// Texts of `text` at one place, each with a font of its own angle.
+QByteArray textsAtNewAngles(int count, int height, int charset, const QByteArray &text)
+{
+    MetafileWriter w;
+    for (int i = 0; i < count; ++i) {
+        w.font(height, charset, "Sans", 400, 1 + i % 3599).select(0);
+        w.record(ExtTextOut, MetafileWriter::words({400, 600, int(text.size()), 0}) + text).remove(0);
+    }
+    return w.file(Frame);
+}
+
+// A run of `text` in a font of `charset`, `count` times.
+QByteArray runs(int count, int charset, const QByteArray &text)
+{
+    MetafileWriter w;
+    w.font(-12, charset, "Sans").select(0);
+    for (int i = 0; i < count; ++i)
+        w.record(ExtTextOut, MetafileWriter::words({20 + i % 700, 10, int(text.size()), 0}) + text);
+    return w.file(Frame);
+}
+
+// A region record of full-height stripes, from `first` on, three units apart
+// (a region's scan holds each rectangle's edges, the player both of them).
+QByteArray stripes(int first)
+{
+    QList<QRect> rectangles;
+    for (int x = first; x + 1 < Size.width(); x += 3)
+        rectangles.append(QRect(x, 0, 1, Size.height()));
+    return regionOf(rectangles);
 }
 
 std::vector<Kind> kinds()
@@ -154,10 +211,82 @@ std::vector<Kind> kinds()
             w.stretchDib(Frame, QSize(4096, 4096), dib);
         return w.file(Frame);
     }});
+    // A font at a new angle for each text of 1,000 ideographs three pixels
+    // high: each text's glyphs rendered anew.
+    all.push_back({"ideographs in a font at a new angle each", [](int count) {
+        return textsAtNewAngles(count, -3, ShiftJis, ideographs(1000, false));
+    }});
+    // The same with 190 Latin-1 characters.
+    all.push_back({"Latin-1 characters in a font at a new angle each", [](int count) {
+        QByteArray text;
+        for (int c = 0x40; text.size() < 190; ++c)
+            text += char(c < 0x7F || c >= 0xA0 ? c : c + 0x21);
+        return textsAtNewAngles(count, -3, 0, text);
+    }});
+    // Long runs that the layout shapes: Arabic; ideographs mixed with Latin.
+    all.push_back({"long Arabic runs", [](int count) { return runs(count, Arabic, arabicWords(30000)); }});
+    all.push_back({"long runs of ideographs mixed with Latin", [](int count) {
+        return runs(count, ShiftJis, ideographs(10000, true));
+    }});
+    // Lines across the whole height drawn by a dotted pen, framed at half
+    // the size: the pen is two pixels wide at Size.
+    all.push_back({"full-height lines of a dotted pen", [](int count) {
+        MetafileWriter w;
+        w.pen(PenDot, 1, Qt::black).select(0);
+        const QSize half = Size / 2;
+        for (int i = 0; i < count; ++i)
+            w.record(MoveTo, {0, 10 + i % 600}).record(LineTo, {half.height(), 10 + i % 600});
+        return w.file(QRect(QPoint(), half));
+    }, true});
+    // Two clips of full-height stripes, each selected in turn.
+    all.push_back({"two clips of stripes selected by turns", [](int count) {
+        MetafileWriter w;
+        w.record(CreateRegion, stripes(0)).record(CreateRegion, stripes(1));
+        for (int i = 0; i < count; ++i) {
+            w.record(SelectClipRegion, {0}).record(SetPixel, {0, 0, i % 700, i % 1200});
+            w.record(SelectClipRegion, {1}).record(SetPixel, {0, 0, i % 700, i % 1200});
+        }
+        return w.file(Frame);
+    }, true});
+    // A 2 x 2 bitmap stretched over the picture under SRCAND, then mirrored.
+    all.push_back({"a small bitmap stretched and combined", [](int count) {
+        MetafileWriter w;
+        QImage pixels(2, 2, QImage::Format_RGB32);
+        pixels.fill(QColor(200, 40, 90));
+        const QByteArray dib = MetafileWriter::dib24(pixels);
+        for (int i = 0; i < 2 * count; ++i) {
+            const int width = i % 2 ? -Size.width() : Size.width();
+            w.record(StretchDib, MetafileWriter::words({SrcAnd & 0xFFFF, SrcAnd >> 16, 0, 2, 2, 0, 0, Size.height(), width, 0,
+                                                       i % 2 ? Size.width() : 0}) + dib);
+        }
+        return w.file(Frame);
+    }, true});
+    // A region of 2,000 squares listed out of order, selected
+    // as the clip, then inverted.
+    all.push_back({"a region of squares out of order", [](int count) {
+        QList<QRect> squares;
+        for (int k = 0; k < 2000; ++k) {
+            const int at = k * 7919 % 2000; // every square once, scattered
+            squares.append(QRect(8 * (at % 50), 8 * (at / 50), 1, 1));
+        }
+        MetafileWriter w;
+        w.record(CreateRegion, regionOf(squares));
+        for (int i = 0; i < count; ++i)
+            w.record(SelectClipRegion, {0}).record(SetPixel, {0, 0, 2, 2}).record(InvertRegion, {0});
+        return w.file(Frame);
+    }, true});
     return all;
 }
 
 } // namespace
+
+QByteArray regionOf(const QList<QRect> &rectangles)
+{
+    QByteArray scans;
+    for (const QRect &r : rectangles)
+        scans += MetafileWriter::words({2, r.top(), r.bottom() + 1, r.left(), r.right() + 1, 2});
+    return MetafileWriter::words({0, 6, 0, 0, 0, int(rectangles.size()), 2, 0, 0, Size.width(), Size.height()}) + scans;
+}
 
 const std::vector<Kind> &dearKinds()
 {
@@ -177,12 +306,12 @@ double workOf(const QByteArray &file, QSize size)
     return budget.spent();
 }
 
-QByteArray atTheBound(const Kind &kind, int extra)
+QByteArray atTheBound(const Kind &kind, int extra, QSize size)
 {
     // The kinds' work grows by the same for each copy after the first (which
     // may set up what the others find ready: a font, a converted pattern).
-    const double one = workOf(kind.file(1));
-    const double each = workOf(kind.file(2)) - one;
+    const double one = workOf(kind.file(1), size);
+    const double each = workOf(kind.file(2), size) - one;
     const int admitted = 1 + int(std::floor((MaxWork - one) / each));
     return kind.file(admitted + extra);
 }

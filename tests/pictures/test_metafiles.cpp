@@ -954,11 +954,20 @@ private slots:
         both("no frame, drawing across the whole 16-bit range", HeavyMetafiles::wholeSixteenBitRange(), Drawn);
         // Each kind of work as dear to draw for what it counts as a file can
         // make it: the heaviest file the bound admits is drawn (in about a
-        // second), one more copy of the dear records is refused.
-        const QList<QSize> atTheBound{HeavyMetafiles::Size};
+        // second), one more copy of the dear records is refused; at the
+        // wallpaper's size, and for the kinds whose cost depends on the size,
+        // at the preview's too.
         for (const HeavyMetafiles::Kind &kind : HeavyMetafiles::dearKinds()) {
-            QTest::addRow("%s, the heaviest admitted", kind.name) << HeavyMetafiles::atTheBound(kind) << int(Drawn) << atTheBound;
-            QTest::addRow("%s, the first refused", kind.name) << HeavyMetafiles::atTheBound(kind, 1) << int(Refused) << atTheBound;
+            QList<QSize> sizes{HeavyMetafiles::Size};
+            if (kind.inPreview)
+                sizes.append(HeavyMetafiles::PreviewSize);
+            for (const QSize size : sizes) {
+                const QList<QSize> at{size};
+                QTest::addRow("%s at %d wide, the heaviest admitted", kind.name, size.width())
+                    << HeavyMetafiles::atTheBound(kind, 0, size) << int(Drawn) << at;
+                QTest::addRow("%s at %d wide, the first refused", kind.name, size.width())
+                    << HeavyMetafiles::atTheBound(kind, 1, size) << int(Refused) << at;
+            }
         }
         // A plan drawn quickly, its pens thin at either size.
         QTest::newRow("2,500 large ellipses with pens a unit wide") << HeavyMetafiles::thinPenPlan() << int(Drawn)
@@ -978,6 +987,91 @@ private slots:
             qInfo("%s at %dx%d: %lld ms", QTest::currentDataTag(), size.width(), size.height(), clock.elapsed());
             QCOMPARE(!image.isNull(), outcome == Drawn);
         }
+    }
+
+    void whatMakesDrawingDearCountsMore_data()
+    {
+        // Each pair draws alike but for what makes the second dear to draw:
+        // its count grows at least `ratio` times over (at the wallpaper's
+        // size), so that the bound refuses it long before it costs seconds.
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("dear");
+        QTest::addColumn<double>("ratio");
+        const QRect frame(QPoint(), HeavyMetafiles::Size);
+        const auto fonts = [&frame](bool angles, bool charsets) {
+            static constexpr int Charsets[] = {0, 161, 162, 163, 177, 178, 186, 204, 222, 238};
+            MetafileWriter w;
+            for (int i = 0; i < 10; ++i) {
+                w.font(-12, charsets ? Charsets[i] : 0, "Sans", 400, angles ? 100 * i : 0).select(0);
+                w.textOut(QPoint(600, 400), "W").remove(0);
+            }
+            return w.file(frame);
+        };
+        QTest::newRow("a font at a new angle for each text") << fonts(false, false) << fonts(true, false) << 5.0;
+        QTest::newRow("a font in a new character set for each text") << fonts(false, false) << fonts(false, true) << 5.0;
+        const auto run = [&frame](char first, int letters) {
+            QByteArray text;
+            for (int i = 0; i < 1000; ++i)
+                text += char(first + i % letters);
+            MetafileWriter w;
+            w.font(-12, 178, "Sans").select(0);
+            for (int i = 0; i < 10; ++i)
+                w.textOut(QPoint(10, 40 * i), text);
+            return w.file(frame);
+        };
+        QTest::newRow("runs of Arabic letters") << run('a', 26) << run(char(0xC1), 22) << 2.0;
+        const auto lines = [](int style) {
+            MetafileWriter w;
+            w.pen(style, 1, Qt::black).select(0);
+            for (int x = 10; x < 600; x += 30)
+                w.record(0x0214, {0, x}).record(0x0213, {398, x});
+            return w.file(QRect(QPoint(), HeavyMetafiles::Size / 2)); // the pen two pixels wide
+        };
+        QTest::newRow("lines of a dotted pen") << lines(PenSolid) << lines(2) << 5.0;
+        const auto stretched = [&frame](quint32 rop) {
+            QImage pixels(2, 2, QImage::Format_RGB32);
+            pixels.fill(Fill);
+            MetafileWriter w;
+            w.record(StretchDib, MetafileWriter::words({int(rop & 0xFFFF), int(rop >> 16), 0, 2, 2, 0, 0, frame.height(),
+                                                       frame.width(), 0, 0}) + MetafileWriter::dib24(pixels));
+            return w.file(frame);
+        };
+        QTest::newRow("a bitmap stretched under SRCAND") << stretched(0x00CC0020) << stretched(0x008800C6) << 5.0;
+        // Stripes a row high or as high as the picture, given to the painter
+        // as the clip by turns with none.
+        const auto stripes = [&frame](int height) {
+            QList<QRect> rectangles;
+            for (int x = 0; x + 1 < frame.width(); x += 3)
+                rectangles.append(QRect(x, 0, 1, height));
+            MetafileWriter w;
+            w.record(0x06FF, HeavyMetafiles::regionOf(rectangles));
+            for (int i = 0; i < 10; ++i)
+                w.record(0x012C, {0}).record(0x041F, {0, 0, 1, 1}).record(0x012C, {1}).record(0x041F, {0, 0, 1, 1});
+            return w.file(frame);
+        };
+        QTest::newRow("a clip as high as the picture") << stripes(1) << stripes(frame.height()) << 5.0;
+        // 2,000 squares listed row by row, or scattered.
+        const auto squares = [&frame](int step) {
+            QList<QRect> rectangles;
+            for (int k = 0; k < 2000; ++k)
+                rectangles.append(QRect(8 * (k * step % 2000 % 50), 8 * (k * step % 2000 / 50), 1, 1));
+            MetafileWriter w;
+            w.record(0x06FF, HeavyMetafiles::regionOf(rectangles));
+            for (int i = 0; i < 10; ++i)
+                w.record(0x012C, {0}).record(0x041F, {0, 0, 1, 1}).record(0x012A, {0});
+            return w.file(frame);
+        };
+        QTest::newRow("a region listed out of order") << squares(1) << squares(7919) << 5.0;
+    }
+
+    void whatMakesDrawingDearCountsMore()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, dear);
+        QFETCH(double, ratio);
+        const double plainWork = HeavyMetafiles::workOf(plain), dearWork = HeavyMetafiles::workOf(dear);
+        QVERIFY2(plainWork > 0 && dearWork >= ratio * plainWork,
+                 qPrintable(QStringLiteral("%1 against %2").arg(dearWork).arg(plainWork)));
     }
 
     void theWorkBoundDrawsUpToItsEdgeAndRefusesPastIt()
