@@ -340,6 +340,7 @@ void WallpaperChooser::loadPreviewPicture(const QString &path)
 {
     // The picture is read at the size the preview shows it, which its natural
     // size gives; both are learnt beside the windows.
+    appliedWhileRead_.clear();
     const QSize client = main_.clientArea()->viewport()->size();
     const QSize box = colourPreview_->size();
     previewReading_->start(path, [path, client, box](const BackgroundPictureReading::ReadFunction &read) {
@@ -362,7 +363,8 @@ void WallpaperChooser::previewPictureRead(const QString &path, const QImage &pic
         // The path goes back to the picture still shown, so that both, and
         // what "Εφαρμογή" applies, name the same file.
         pathLabel_->setText(shownPath_);
-        refusePicture(platform());
+        if (path != appliedWhileRead_)
+            refusePicture(platform());
         return;
     }
     picturePreview_->setGeometry(QRect(QPoint(0, 0), picture.size()));
@@ -391,6 +393,8 @@ void WallpaperChooser::applyWallpaper()
     WallpaperSetting applied = edited_;
     if (applied.Mode == WallpaperSetting::PictureFile)
         applied.PicturePath.set(pathLabel_->text());
+    if (applied.Mode == WallpaperSetting::PictureFile && readingPreview())
+        appliedWhileRead_ = pathLabel_->text();
     // A picture that cannot be loaded is refused before anything changes.
     // It is read beside the windows, and the chooser may be gone when it
     // arrives: what follows belongs to the main window.

@@ -89,6 +89,9 @@ private:
     // The file of the picture the preview shows; empty when it shows none
     // (or the built-in one). The path under the preview names it.
     QString shownPath_;
+    // The file being previewed that "Εφαρμογή" was asked to apply meanwhile:
+    // applying it tells its refusal, so the preview does not tell it again.
+    QString appliedWhileRead_;
     QLabel *folderLabel_;
     QWidget *listsPanel_;
 };

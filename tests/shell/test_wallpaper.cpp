@@ -477,6 +477,33 @@ private slots:
         QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::BuiltInPicture));
     }
 
+    // "Εφαρμογή" on a file whose preview is still read: the file is refused
+    // once, by the applying, whichever reading ends first.
+    void aFileAppliedWhileItsPreviewIsReadIsRefusedOnce()
+    {
+        ShellFixture f;
+        HeldPictureReading held;
+        writePicture(f, QStringLiteral("a.bmp"), Qt::white);
+        WallpaperChooser *chooser = openChooser(f);
+        chooser->chooseMode(WallpaperSetting::PictureFile);
+        chooser->previewFile(QStringLiteral("a.bmp"));
+        QTRY_COMPARE(held.requests().size(), 1);
+        chooser->applyWallpaper();
+        held.release(QStringLiteral("a.bmp"), QColor());
+        QTRY_COMPARE(BackgroundPictureReading::unfinished(), 0);
+        QTRY_VERIFY(!chooser->readingPreview());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.doubles.messages.shown.size(), 1);
+        QCOMPARE(f.doubles.messages.shown.first().title, QStringLiteral("Πρόβλημα με την ανάγνωση του αρχείου εικόνας"));
+        QCOMPARE(f.state.Wallpaper.Mode, qint16(WallpaperSetting::BuiltInPicture));
+
+        // The next file previewed and refused is told again.
+        chooser->previewFile(QStringLiteral("a.bmp"));
+        QTRY_COMPARE(held.requests().size(), 3);
+        held.release(QStringLiteral("a.bmp"), QColor());
+        QTRY_COMPARE(f.doubles.messages.shown.size(), 2);
+    }
+
     void theEndDoesNotWaitForAPictureBeingRead()
     {
         ShellFixture f;
