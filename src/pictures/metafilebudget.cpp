@@ -1,12 +1,11 @@
 #include "pictures/metafilebudget.h"
 
-#include <QByteArray>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,12 +44,11 @@ qint64 pooledThreadsNanoseconds()
         if (tid <= 0 || tid == self)
             continue;
         char path[64], text[128];
-        const QByteArray task = "/proc/self/task/" + QByteArray::number(qlonglong(tid));
-        std::snprintf(path, sizeof path, "%s/comm", task.constData());
+        std::snprintf(path, sizeof path, "/proc/self/task/%ld/comm", tid);
         if (readProcFile(path, text, sizeof text) < 0 || std::strcmp(text, PooledThreadName) != 0)
             continue;
         // The first field: the nanoseconds the thread has run.
-        std::snprintf(path, sizeof path, "%s/schedstat", task.constData());
+        std::snprintf(path, sizeof path, "/proc/self/task/%ld/schedstat", tid);
         if (readProcFile(path, text, sizeof text) > 0)
             total += std::strtoll(text, nullptr, 10);
     }

@@ -391,10 +391,11 @@ void WallpaperChooser::pickColour()
 void WallpaperChooser::applyWallpaper()
 {
     WallpaperSetting applied = edited_;
-    if (applied.Mode == WallpaperSetting::PictureFile)
+    if (applied.Mode == WallpaperSetting::PictureFile) {
         applied.PicturePath.set(pathLabel_->text());
-    if (applied.Mode == WallpaperSetting::PictureFile && readingPreview())
-        appliedWhileRead_ = pathLabel_->text();
+        if (readingPreview())
+            appliedWhileRead_ = pathLabel_->text();
+    }
     // A picture that cannot be loaded is refused before anything changes.
     // It is read beside the windows, and the chooser may be gone when it
     // arrives: what follows belongs to the main window.
